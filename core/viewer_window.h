@@ -1,0 +1,15 @@
+#pragma once
+
+namespace texcube {
+
+// What the viewer core needs from its window: the client size in pixels and
+// a way to draw a frame now. Tests supply a fake that counts frames.
+class ViewerWindow {
+ public:
+  virtual ~ViewerWindow() = default;
+  virtual float ClientWidth() const = 0;
+  virtual float ClientHeight() const = 0;
+  virtual void DrawFrame() = 0;
+};
+
+}  // namespace texcube
