@@ -1,0 +1,102 @@
+// texcube-convert: the viewer's texture loading as a command. Reads a file
+// exactly as the viewer does and writes the texture image it would upload,
+// as a QVX texture or as bare RGB bytes.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app/atomic_output_file.h"
+#include "app/fltk_picture_decoder.h"
+#include "texture/qvx_format.h"
+#include "texture/texture_error.h"
+#include "texture/texture_file.h"
+
+namespace texcube {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: texcube-convert [--raw] INPUT OUTPUT\n"
+    "\n"
+    "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
+    "QVX texture, any other as a BMP, PNG or JPEG picture by its content) and\n"
+    "writes the texture image to OUTPUT: a QVX texture, or with --raw only the\n"
+    "RGB bytes, 3 a pixel, bottom row first, no padding.\n"
+    "\n"
+    "  --raw    write the pixel bytes without the QVX header\n"
+    "  --help   show this text and exit\n"
+    "\n"
+    "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
+    "(one line on standard error, OUTPUT left as it was); 2 for bad usage.\n";
+
+struct Arguments {
+  bool help = false;
+  bool raw = false;
+  std::string input;
+  std::string output;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  Arguments arguments;
+  int positional = 0;
+  bool options_done = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (!options_done && arg == "--") {
+      options_done = true;
+    } else if (!options_done && (arg == "--help" || arg == "-h")) {
+      arguments.help = true;
+    } else if (!options_done && arg == "--raw") {
+      arguments.raw = true;
+    } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
+      return std::nullopt;
+    } else if (positional == 0) {
+      arguments.input = arg;
+      ++positional;
+    } else if (positional == 1) {
+      arguments.output = arg;
+      ++positional;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (arguments.help || positional == 2) return arguments;
+  return std::nullopt;
+}
+
+void Convert(const Arguments& arguments) {
+  const TextureImage image = ReadTextureFile(arguments.input, FltkPictureDecoder());
+  AtomicOutputFile output(arguments.output);
+  if (!arguments.raw) {
+    const QvxHeader header = EncodeQvxHeader(image);
+    output.Write(header.data(), header.size());
+  }
+  output.Write(image.rgb.data(), image.rgb.size());
+  output.Commit();
+}
+
+}  // namespace
+}  // namespace texcube
+
+int main(int argc, char** argv) {
+  const auto arguments = texcube::ParseArguments(argc, argv);
+  if (!arguments) {
+    std::fputs(texcube::kUsage, stderr);
+    return 2;
+  }
+  if (arguments->help) {
+    std::fputs(texcube::kUsage, stdout);
+    return 0;
+  }
+  try {
+    texcube::Convert(*arguments);
+  } catch (const std::exception& error) {
+    // TextureError reads "FILE: reason"; anything else is about the input.
+    const bool named = dynamic_cast<const texcube::TextureError*>(&error) != nullptr;
+    std::fprintf(stderr, "texcube-convert: %s%s%s\n", named ? "" : arguments->input.c_str(),
+                 named ? "" : ": ", error.what());
+    return 1;
+  }
+  return 0;
+}

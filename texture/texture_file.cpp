@@ -1,0 +1,24 @@
+#include "texture/texture_file.h"
+
+#include <new>
+
+#include "texture/input_file.h"
+#include "texture/picture_reader.h"
+#include "texture/qvx_reader.h"
+#include "texture/reader_choice.h"
+#include "texture/texture_error.h"
+
+namespace texcube {
+
+TextureImage ReadTextureFile(const std::string& path, const PictureDecoder& decoder) {
+  try {
+    if (ChooseReader(path) == TextureReader::Qvx) return ReadQvxFile(path);
+    const FileBytes bytes = ReadWholeFile(path, kMaxPictureFileBytes);
+    return DecodePicture(bytes.data.get(), bytes.size, path, decoder);
+  } catch (const std::bad_alloc&) {
+    // Sizes within the limits can still be more than this machine has free.
+    throw TextureError(path, "there is not enough memory to load it");
+  }
+}
+
+}  // namespace texcube
