@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class Fl_RGB_Image;
+
+namespace texcube {
+
+// The installed 48 px application icon, decoded from the copy built into the
+// program. Never null; an image that failed to decode has fail() != 0.
+std::unique_ptr<Fl_RGB_Image> window_icon();
+
+// Makes every window shown from now on (the viewer, its file dialog, its
+// message boxes) carry the application icon and the window class "texcube".
+// Task bars and docks find the installed launcher, and so its icon, through
+// that class. Call it once, before the first window is shown.
+void use_window_icon();
+
+}  // namespace texcube
