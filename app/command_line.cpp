@@ -1,0 +1,64 @@
+#include "app/command_line.h"
+
+namespace texcube {
+namespace {
+
+CommandLine Fail(std::string error) {
+  CommandLine line;
+  line.action = CommandLine::Action::UsageError;
+  line.error = std::move(error);
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool options_done = false;
+  bool have_image = false;
+  for (const std::string& arg : args) {
+    if (!options_done && arg == "--help") {
+      line.action = CommandLine::Action::Help;
+      return line;
+    }
+    if (!options_done && arg == "--version") {
+      line.action = CommandLine::Action::Version;
+      return line;
+    }
+    if (!options_done && arg == "--") {
+      options_done = true;
+      continue;
+    }
+    if (!options_done && arg.size() > 1 && arg[0] == '-') return Fail("unknown option '" + arg + "'");
+    if (arg.empty()) return Fail("empty file name");
+    if (have_image) return Fail("more than one file given");
+    line.image = arg;
+    have_image = true;
+  }
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: texcube [IMAGE]\n"
+         "       texcube --help | --version\n";
+}
+
+std::string HelpText() {
+  return "Usage: texcube [IMAGE]\n"
+         "Show a picture as the texture of a cube that you turn with the mouse.\n"
+         "\n"
+         "IMAGE is a BMP, PNG, JPEG or QVX texture file. Without IMAGE, or when IMAGE\n"
+         "cannot be opened, a file dialog asks for one; cancelling it ends the program.\n"
+         "\n"
+         "Drag with the left button to turn the cube; let go while moving and it keeps\n"
+         "spinning until the next press. Hold Shift alone and drag up or down to make\n"
+         "it larger or smaller. Close the window to quit.\n"
+         "\n"
+         "Options:\n"
+         "  --help     display this help and exit\n"
+         "  --version  output version information and exit\n";
+}
+
+std::string VersionText() { return std::string("texcube ") + TEXCUBE_VERSION + "\n"; }
+
+}  // namespace texcube

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace texcube {
+
+class MainWindow;
+
+std::string FatalErrorText(const std::string& strMessage);
+std::string FatalErrorCaption();
+
+// Shows "Fatal Error: " + strMessage in a modal stop box captioned "Fatal
+// Error In " + the application title, and, once OK is pressed, unloads the
+// window and ends the program with status 1. The text also goes to stderr
+// for whoever started the program from a terminal.
+[[noreturn]] void FatalError(MainWindow& frmMain, const std::string& strMessage);
+
+}  // namespace texcube

@@ -1,0 +1,57 @@
+#include "app/form_load.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/event_loop.h"
+#include "app/fatal_error.h"
+#include "app/fltk_picture_decoder.h"
+#include "app/load_error_box.h"
+#include "app/native_file_chooser.h"
+#include "app/scene_setup.h"
+#include "core/mouse_interaction.h"
+#include "texture/load_texture.h"
+
+namespace texcube {
+namespace {
+
+// The dialog and its helpers live only while the user chooses: nothing of
+// them is needed once the texture image is in the state.
+LoadOutcome ChooseTexture(ViewerState& s, const std::string& initial_path) {
+  NativeFileChooser cdlgFileOpen;
+  LoadErrorBox reporter;
+  const FltkPictureDecoder pctTextureLoader;
+  return LoadTexture(s, cdlgFileOpen, reporter, pctTextureLoader, initial_path);
+}
+
+std::string UploadFailure(const ViewerState& s) {
+  return "Could not upload the " + std::to_string(std::lround(s.TextureWidth)) + " x " +
+         std::to_string(std::lround(s.TextureHeight)) + " texture of \"" + s.TextureFileName +
+         "\" to OpenGL!";
+}
+
+}  // namespace
+
+int Form_Load(MainWindow& frmMain, ViewerState& s, const std::string& initial_path) {
+  StartInteraction(s, frmMain);
+  frmMain.ShowCentred();
+  if (ChooseTexture(s, initial_path) == LoadOutcome::Cancelled) {
+    frmMain.Unload();
+    frmMain.hide();
+    return 0;
+  }
+  s.ListBuilt = 0;
+  frmMain.CreateGlSurface();
+  frmMain.CreateRenderContext();
+  if (!SetupScene(s, frmMain.ClientWidth(), frmMain.ClientHeight())) {
+    FatalError(frmMain, UploadFailure(s));
+  }
+  // The GL holds its own copy now; the run never uploads again.
+  std::vector<std::uint8_t>().swap(s.TextureData);
+  RunEventLoop(s, frmMain);
+  return 0;
+}
+
+}  // namespace texcube

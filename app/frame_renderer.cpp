@@ -1,0 +1,73 @@
+#include "app/frame_renderer.h"
+
+#include <GL/gl.h>
+
+#include "trackball/float4.h"
+#include "trackball/vector_math.h"
+
+namespace texcube {
+namespace {
+
+struct CubeVertex {
+  GLfloat s, t;
+  GLfloat x, y, z;
+};
+
+// Six faces of the cube of side 2 around the origin, four vertices each,
+// every face mapping the whole texture with (0,0) (1,0) (1,1) (0,1).
+constexpr CubeVertex kCube[24] = {
+    {0, 0, -1, 1, 1},   {1, 0, 1, 1, 1},   {1, 1, 1, -1, 1},   {0, 1, -1, -1, 1},    // z = +1
+    {0, 0, -1, 1, -1},  {1, 0, 1, 1, -1},  {1, 1, 1, -1, -1},  {0, 1, -1, -1, -1},   // z = -1
+    {0, 0, -1, 1, -1},  {1, 0, 1, 1, -1},  {1, 1, 1, 1, 1},    {0, 1, -1, 1, 1},     // y = +1
+    {0, 0, -1, -1, -1}, {1, 0, 1, -1, -1}, {1, 1, 1, -1, 1},   {0, 1, -1, -1, 1},    // y = -1
+    {0, 0, 1, 1, -1},   {1, 0, 1, 1, 1},   {1, 1, 1, -1, 1},   {0, 1, 1, -1, -1},    // x = +1
+    {0, 0, -1, 1, -1},  {1, 0, -1, 1, 1},  {1, 1, -1, -1, 1},  {0, 1, -1, -1, -1},   // x = -1
+};
+
+// The first rebuild finds only the base matrix on the stack: its pop records
+// GL_STACK_UNDERFLOW and changes nothing, so the push still copies the base.
+// From then on the stack holds exactly the base and its rotated copy.
+void ApplyModelTransform(ViewerState& s) {
+  glPopMatrix();
+  glPushMatrix();
+  Matrix16 m;
+  RotationMatrix(m, s.Orientation);
+  glMultMatrixf(m.data());
+  // Exactly 1.0: any other factor, even one a rounding away, changes the
+  // length of transformed normals.
+  if (s.ScaleFactor == 1.0f) {
+    glDisable(GL_NORMALIZE);
+  } else {
+    glEnable(GL_NORMALIZE);
+  }
+  glScalef(s.ScaleFactor, s.ScaleFactor, s.ScaleFactor);
+  s.MatrixDirty = false;
+}
+
+// The clear belongs to the list, so replaying it redraws the whole frame.
+void CompileCube(ViewerState& s) {
+  glNewList(kCubeList, GL_COMPILE_AND_EXECUTE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBegin(GL_QUADS);
+  for (const CubeVertex& v : kCube) {
+    glTexCoord2f(v.s, v.t);
+    glVertex3f(v.x, v.y, v.z);
+  }
+  glEnd();
+  glEndList();
+  s.ListBuilt = 1;
+}
+
+}  // namespace
+
+void Form_Paint(ViewerState& s, SwapTarget& target) {
+  if (s.MatrixDirty) ApplyModelTransform(s);
+  if (s.ListBuilt == 1) {
+    glCallList(kCubeList);
+  } else {
+    CompileCube(s);
+  }
+  target.SwapBuffers();
+}
+
+}  // namespace texcube

@@ -1,0 +1,30 @@
+#include "app/gl_surface.h"
+
+#include "app/frame_renderer.h"
+#include "app/mouse_events.h"
+
+namespace texcube {
+
+GlSurface::GlSurface(int width, int height, ViewerState& state, ViewerWindow& owner)
+    : Fl_Gl_Window(0, 0, width, height), state_(state), owner_(owner) {}
+
+void GlSurface::SwapBuffers() { swap_buffers(); }
+
+int GlSurface::handle(int event) {
+  if (HandleMouseEvent(event, state_, owner_)) return 1;
+  return Fl_Gl_Window::handle(event);
+}
+
+void GlSurface::draw() { Form_Paint(state_, *this); }
+
+// Replaces Fl_Gl_Window::flush, which swaps once more after draw(): the
+// frame swaps itself, as every frame drawn outside a paint event must.
+// Without hRC there is nothing to paint with, and make_current() would
+// create a new context behind our back.
+void GlSurface::flush() {
+  if (state_.hRC == nullptr) return;
+  make_current();
+  draw();
+}
+
+}  // namespace texcube

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <FL/Fl_Gl_Window.H>
+
+#include "app/swap_target.h"
+#include "core/viewer_state.h"
+#include "core/viewer_window.h"
+
+namespace texcube {
+
+// The GL child that fills the main window's client area. It exists only from
+// the pixel format step on: X11 fixes a window's visual when the window is
+// created, and the pixel format is chosen after the file dialog. It paints
+// only while the rendering context exists (hRC set).
+class GlSurface : public Fl_Gl_Window, public SwapTarget {
+ public:
+  GlSurface(int width, int height, ViewerState& state, ViewerWindow& owner);
+
+  void SwapBuffers() override;
+  int handle(int event) override;
+  void draw() override;
+  void flush() override;
+
+ private:
+  ViewerState& state_;
+  ViewerWindow& owner_;
+};
+
+}  // namespace texcube

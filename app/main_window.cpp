@@ -1,0 +1,96 @@
+#include "app/main_window.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <GL/glx.h>
+
+#include "app/app_title.h"
+#include "app/centre_window.h"
+#include "app/form_resize.h"
+#include "app/frame_renderer.h"
+#include "app/gl_surface.h"
+#include "app/mouse_events.h"
+#include "app/pixel_format.h"
+#include "app/swap_interval.h"
+
+namespace texcube {
+namespace {
+
+constexpr int kClientWidth = 325;
+constexpr int kClientHeight = 306;
+
+// The window manager's close button. FLTK also calls a window's callback for
+// Escape; the viewer does not close on a key.
+void OnClose(Fl_Widget* widget, void*) {
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  static_cast<MainWindow*>(widget)->Unload();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ViewerState& state)
+    : Fl_Window(kClientWidth, kClientHeight), state_(state) {
+  label(kWindowCaption);
+  xclass(kWindowClass);
+  // Black like the cleared frame, so the client area does not flash grey
+  // before the GL child covers it.
+  color(FL_BLACK);
+  // Resizable, so the window manager offers maximise and a sizing border.
+  size_range(1, 1);
+  callback(OnClose);
+  end();
+}
+
+float MainWindow::ClientWidth() const { return static_cast<float>(w()); }
+float MainWindow::ClientHeight() const { return static_cast<float>(h()); }
+
+void MainWindow::DrawFrame() {
+  if (state_.hRC == nullptr) return;
+  surface_->make_current();
+  Form_Paint(state_, *surface_);
+}
+
+void MainWindow::ShowCentred() {
+  CentreOnScreen(*this);
+  show();
+}
+
+void MainWindow::CreateGlSurface() {
+  begin();
+  surface_ = new GlSurface(w(), h(), state_, *this);
+  end();
+  resizable(surface_);
+  SetupPixelFormat(*surface_, *this);
+  surface_->show();
+}
+
+void MainWindow::CreateRenderContext() {
+  surface_->make_current();
+  state_.hRC = surface_->context();
+  RequestSwapInterval(fl_display, fl_screen, fl_xid(surface_));
+}
+
+void MainWindow::Unload() {
+  state_.QuitRequested = true;
+  if (state_.hRC == nullptr) return;
+  glXMakeCurrent(fl_display, None, nullptr);
+  // Hands the context back to FLTK for deletion; FLTK forgets it was current.
+  surface_->context(nullptr, 1);
+  state_.hRC = nullptr;
+}
+
+int MainWindow::handle(int event) {
+  // Once the GL child exists it covers the client area and gets the mouse.
+  if (surface_ == nullptr && HandleMouseEvent(event, state_, *this)) return 1;
+  return Fl_Window::handle(event);
+}
+
+void MainWindow::resize(int x, int y, int width, int height) {
+  const bool size_changed = width != w() || height != h();
+  Fl_Window::resize(x, y, width, height);
+  if (!size_changed || state_.hRC == nullptr) return;
+  surface_->make_current();
+  Form_Resize(state_, *surface_, ClientWidth(), ClientHeight());
+}
+
+}  // namespace texcube

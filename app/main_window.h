@@ -1,0 +1,43 @@
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+#include "core/viewer_state.h"
+#include "core/viewer_window.h"
+
+namespace texcube {
+
+class GlSurface;
+
+// frmMain: the top-level window, the owner of the viewer state's window side.
+// Its client area is 325 x 306 pixels and it is centred when first shown.
+class MainWindow : public Fl_Window, public ViewerWindow {
+ public:
+  explicit MainWindow(ViewerState& state);
+
+  float ClientWidth() const override;
+  float ClientHeight() const override;
+  // A frame now, when there is a context to draw it with.
+  void DrawFrame() override;
+
+  void ShowCentred();
+  // The pixel format step: creates the GL child with the requested format,
+  // or ends the program through FatalError.
+  void CreateGlSurface();
+  // hRC := a new context for the GL child, made current; asks for a swap
+  // interval where the GLX has one.
+  void CreateRenderContext();
+  // Form_Unload: QuitRequested, then no context current and hRC deleted.
+  void Unload();
+
+  int handle(int event) override;
+  // Form_Resize runs only when the client size really changes: X11 also
+  // reports moves and unchanged sizes as configure events.
+  void resize(int x, int y, int width, int height) override;
+
+ private:
+  ViewerState& state_;
+  GlSurface* surface_ = nullptr;
+};
+
+}  // namespace texcube
