@@ -9,21 +9,8 @@ set -uo pipefail
 
 build=$1
 version=$2
-prefix=$(mktemp -d)
-
-# cmake --install rewrites the build's install manifest, and the README's
-# uninstall reads that file: keep the user's own copy of it.
-manifest="$build/install_manifest.txt"
-saved_manifest=
-if [ -f "$manifest" ]; then
-  saved_manifest=$(mktemp)
-  cp "$manifest" "$saved_manifest"
-fi
-restore() {
-  rm -rf "$prefix"
-  if [ -n "$saved_manifest" ]; then mv "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
-}
-trap restore EXIT
+# shellcheck source=tests/desktop/temporary_install.sh
+source "$(dirname "$0")/temporary_install.sh"
 
 failures=0
 fail() {
@@ -31,11 +18,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! install_log=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
-  echo "$install_log" >&2
-  echo "FAIL: cmake --install $build --prefix $prefix" >&2
-  exit 1
-fi
+install_into_temporary_prefix "$build"
 
 icon_sizes=(16 32 48 128 256)
 expected=(
@@ -128,7 +111,7 @@ check_page "$viewer" "$prefix/share/man/man1/texcube.1"
 check_page "$converter" "$prefix/share/man/man1/texcube-convert.1"
 
 if [ "$failures" -ne 0 ]; then
-  echo "$failures install check(s) failed (prefix $prefix)" >&2
+  echo "$failures install check(s) failed" >&2
   exit 1
 fi
-echo "installed and checked: ${#expected[@]} files under $prefix"
+echo "installed into a temporary prefix and checked: ${#expected[@]} files"
