@@ -47,8 +47,18 @@ class Cursor {
   std::uint64_t y_ = 0;
 };
 
-void Fill(std::uint8_t* at, std::uint64_t n, const std::uint8_t* rgb) {
-  for (std::uint64_t k = 0; k < n; ++k) std::memcpy(at + 3 * k, rgb, 3);
+// Writes n pixels alternating a, b, a, ... (RLE4 runs; a == b otherwise).
+// Runs are the bulk of a typical stream, so they go out 16 pixels at a time.
+void Fill(std::uint8_t* at, std::uint64_t n, const std::uint8_t* a, const std::uint8_t* b) {
+  constexpr std::uint64_t kBlock = 16;
+  if (n <= kBlock) {
+    for (std::uint64_t k = 0; k < n; ++k) std::memcpy(at + 3 * k, k % 2 == 0 ? a : b, 3);
+    return;
+  }
+  std::uint8_t pattern[3 * kBlock];
+  for (std::uint64_t k = 0; k < kBlock; ++k) std::memcpy(pattern + 3 * k, k % 2 == 0 ? a : b, 3);
+  for (; n >= kBlock; n -= kBlock, at += sizeof pattern) std::memcpy(at, pattern, sizeof pattern);
+  std::memcpy(at, pattern, 3 * n);
 }
 
 // The three streams share their escape codes and differ in how a run and
@@ -93,13 +103,12 @@ class Stream {
     std::uint64_t visible = 0;
     std::uint8_t* at = c.Claim(count, visible);
     if constexpr (E == Encoding::Rle8) {
-      Fill(at, visible, Colour(v[0]));
+      Fill(at, visible, Colour(v[0]), Colour(v[0]));
     } else if constexpr (E == Encoding::Rle4) {
-      const std::uint8_t* pair[2] = {Colour(v[0] >> 4), Colour(v[0] & 0x0F)};
-      for (std::uint64_t k = 0; k < visible; ++k) std::memcpy(at + 3 * k, pair[k & 1], 3);
+      Fill(at, visible, Colour(v[0] >> 4), Colour(v[0] & 0x0F));
     } else {
       const std::uint8_t rgb[3] = {v[2], v[1], v[0]};
-      Fill(at, visible, rgb);
+      Fill(at, visible, rgb, rgb);
     }
     return true;
   }

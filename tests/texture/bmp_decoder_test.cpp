@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct DecodeCase {
   int height;
   Bytes rgb;  // bottom row first
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodesTo : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -124,6 +128,8 @@ struct RefusalCase {
   Bytes file;
   const char* reason_part;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refuses : public ::testing::TestWithParam<RefusalCase> {};
 
