@@ -3,6 +3,7 @@
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
+#include "app/app_title.h"
 #include "window_icon_png.h"
 
 namespace texcube {
@@ -16,7 +17,7 @@ void use_window_icon() {
   // FLTK copies default icons, so the decoded picture need not outlive this.
   const std::unique_ptr<Fl_RGB_Image> icon = window_icon();
   if (icon->fail() == 0) Fl_Window::default_icon(icon.get());
-  Fl_Window::default_xclass("texcube");
+  Fl_Window::default_xclass(kWindowClass);
 }
 
 }  // namespace texcube

@@ -10,8 +10,9 @@ namespace texcube {
 // program. Never null; an image that failed to decode has fail() != 0.
 std::unique_ptr<Fl_RGB_Image> window_icon();
 
-// Makes every window shown from now on (the viewer, its file dialog, its
-// message boxes) carry the application icon and the window class "texcube".
+// Makes every FLTK window shown from now on (the viewer, its message boxes)
+// carry the application icon and the window class kWindowClass; the GTK file
+// dialog that FLTK uses when GTK is present keeps its own.
 // Task bars and docks find the installed launcher, and so its icon, through
 // that class. Call it once, before the first window is shown.
 void use_window_icon();
