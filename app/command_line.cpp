@@ -3,9 +3,14 @@
 namespace texcube {
 namespace {
 
-CommandLine Fail(std::string error) {
+CommandLine Only(CommandLine::Action action) {
   CommandLine line;
-  line.action = CommandLine::Action::UsageError;
+  line.action = action;
+  return line;
+}
+
+CommandLine Fail(std::string error) {
+  CommandLine line = Only(CommandLine::Action::UsageError);
   line.error = std::move(error);
   return line;
 }
@@ -17,14 +22,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool options_done = false;
   bool have_image = false;
   for (const std::string& arg : args) {
-    if (!options_done && arg == "--help") {
-      line.action = CommandLine::Action::Help;
-      return line;
-    }
-    if (!options_done && arg == "--version") {
-      line.action = CommandLine::Action::Version;
-      return line;
-    }
+    if (!options_done && arg == "--help") return Only(CommandLine::Action::Help);
+    if (!options_done && arg == "--version") return Only(CommandLine::Action::Version);
     if (!options_done && arg == "--") {
       options_done = true;
       continue;

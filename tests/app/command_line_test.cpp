@@ -1,0 +1,64 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "app/swap_interval.h"
+
+namespace texcube::test {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLineTest, EachFormOfTheCommandLine) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+    std::string image;
+  } cases[] = {
+      {{}, Action::Run, ""},
+      {{"samples/texcube.bmp"}, Action::Run, "samples/texcube.bmp"},
+      {{"--help"}, Action::Help, ""},
+      {{"--version"}, Action::Version, ""},
+      {{"x.bmp", "--help"}, Action::Help, ""},
+      {{"--", "-odd name.bmp"}, Action::Run, "-odd name.bmp"},
+      {{"--", "--help"}, Action::Run, "--help"},
+      {{"-"}, Action::Run, "-"},
+      {{"--verbose"}, Action::UsageError, ""},
+      {{"-h"}, Action::UsageError, ""},
+      {{"a.bmp", "b.bmp"}, Action::UsageError, ""},
+      {{""}, Action::UsageError, ""},
+      {{"-display", ":0"}, Action::UsageError, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    std::string shown;
+    for (const auto& a : c.args) shown += "'" + a + "' ";
+    EXPECT_EQ(line.action, c.action) << shown;
+    EXPECT_EQ(line.image, c.image) << shown;
+    EXPECT_EQ(line.error.empty(), c.action != Action::UsageError) << shown;
+  }
+}
+
+TEST(CommandLineTest, UsageErrorNamesTheOffendingArgument) {
+  EXPECT_NE(ParseCommandLine({"--fullscreen"}).error.find("--fullscreen"), std::string::npos);
+}
+
+TEST(CommandLineTest, HelpListsBothOptionsAndVersionNamesTheProgram) {
+  EXPECT_NE(HelpText().find("--help"), std::string::npos);
+  EXPECT_NE(HelpText().find("--version"), std::string::npos);
+  EXPECT_EQ(VersionText().rfind("texcube ", 0), 0u);
+}
+
+TEST(SwapIntervalTest, ExtensionNamesMatchWholeWordsOnly) {
+  const char* list = "GLX_ARB_multisample GLX_EXT_swap_control_tear GLX_MESA_swap_control";
+  EXPECT_FALSE(HasExtension(list, "GLX_EXT_swap_control"));
+  EXPECT_TRUE(HasExtension(list, "GLX_MESA_swap_control"));
+  EXPECT_TRUE(HasExtension(list, "GLX_ARB_multisample"));
+  EXPECT_TRUE(HasExtension("GLX_EXT_swap_control", "GLX_EXT_swap_control"));
+  EXPECT_FALSE(HasExtension("XGLX_EXT_swap_control", "GLX_EXT_swap_control"));
+  EXPECT_FALSE(HasExtension(nullptr, "GLX_EXT_swap_control"));
+  EXPECT_FALSE(HasExtension("", "GLX_EXT_swap_control"));
+}
+
+}  // namespace
+}  // namespace texcube::test
