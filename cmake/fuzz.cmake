@@ -14,6 +14,12 @@ function(texcube_fuzz_target name source corpus_dir)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE ${F_LIBS} texcube_warnings)
+    # ctest --preset fuzz: fuzzes from a copy of the corpus for
+    # TEXCUBE_FUZZ_SECONDS (60 s when unset).
+    add_test(NAME ${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/run-fuzzer $<TARGET_FILE:${name}>
+        ${corpus_dir} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work)
+    set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 7200)
   endif()
   if(TEXCUBE_BUILD_TESTS)
     add_executable(${name}_replay ${source} ${TEXCUBE_FUZZ_REPLAY_MAIN})
