@@ -1,0 +1,163 @@
+// Loading a texture file the way the viewer does (ReadTextureFile: the file
+// read, the decode and the bottom-up RGB image) against the floor for the
+// same file: reading it into a fresh buffer and copying the finished image
+// into a freshly allocated one. BM_Load_<picture> measures the floor too, in
+// turns with the load, and reports their ratio as `ratio` (the machine's
+// drift cancels out); BM_Floor_<picture> times the floor alone.
+// BM_ConvertPeakRss runs texcube-convert on the 24-bit file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/fltk_picture_decoder.h"
+#include "load_inputs.h"
+#include "texture/texture_file.h"
+
+extern char** environ;
+
+namespace texcube::bench {
+namespace {
+
+constexpr std::size_t kImageBytes = std::size_t{3} * kSide * kSide;
+using Clock = std::chrono::steady_clock;
+
+std::size_t FileSize(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot stat " + path);
+  return static_cast<std::size_t>(info.st_size);
+}
+
+// The least any loader does: the file's bytes into memory once, the image's
+// bytes into a new buffer once.
+void Floor(const std::string& path, const std::uint8_t* image) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const std::size_t size = FileSize(path);
+  std::unique_ptr<std::uint8_t[]> file(new std::uint8_t[size]);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::read(fd, file.get() + done, size - done);
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  ::close(fd);
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[kImageBytes]);
+  std::memcpy(out.get(), image, kImageBytes);
+  benchmark::DoNotOptimize(file.get());
+  benchmark::DoNotOptimize(out.get());
+  benchmark::ClobberMemory();
+}
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const std::vector<std::uint8_t>& SomeImage() {
+  static const std::vector<std::uint8_t> image(kImageBytes, 0x5A);
+  return image;
+}
+
+void Load(benchmark::State& state, const std::string& path) {
+  const FltkPictureDecoder decoder;
+  double load_total = 0, floor_total = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    Floor(path, SomeImage().data());
+    floor_total += Seconds(start);
+    start = Clock::now();
+    const TextureImage image = ReadTextureFile(path, decoder);
+    benchmark::DoNotOptimize(image.rgb.data());
+    const double load = Seconds(start);
+    load_total += load;
+    state.SetIterationTime(load);
+  }
+  state.counters["floor_ms"] = benchmark::Counter(floor_total * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = load_total / floor_total;
+}
+
+void FloorOnly(benchmark::State& state, const std::string& path) {
+  for (auto _ : state) Floor(path, SomeImage().data());
+}
+
+void BM_Floor_Bmp24File(benchmark::State& s) { FloorOnly(s, Inputs().bmp24); }
+void BM_Load_Bmp24File(benchmark::State& s) { Load(s, Inputs().bmp24); }
+void BM_Floor_Rle8File(benchmark::State& s) { FloorOnly(s, Inputs().rle8); }
+void BM_Load_Rle8File(benchmark::State& s) { Load(s, Inputs().rle8); }
+void BM_Floor_PngFile(benchmark::State& s) { FloorOnly(s, Inputs().png); }
+void BM_Load_PngFile(benchmark::State& s) { Load(s, Inputs().png); }
+void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
+void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
+
+BENCHMARK(BM_Floor_Bmp24File)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Bmp24File)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_Rle8File)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Rle8File)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_PngFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_PngFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of one texcube-convert run, in bytes, as GNU time
+// reports it. Not from our own wait4: a child spawned from this process
+// inherits its high-water mark (the benchmark holds the big pictures), and
+// the kernel keeps that mark across exec. time's own child starts small.
+double PeakRss(const std::vector<std::string>& args) {
+  const std::string report = Inputs().bmp24 + ".rss";
+  std::vector<std::string> command = {"/usr/bin/time", "-f", "%M", "-o", report, TEXCUBE_CONVERT};
+  command.insert(command.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : command) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot run /usr/bin/time (Debian package time)");
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("texcube-convert failed");
+  std::FILE* f = std::fopen(report.c_str(), "r");
+  double kib = 0;
+  if (f == nullptr || std::fscanf(f, "%lf", &kib) != 1) throw std::runtime_error("no report from time");
+  std::fclose(f);
+  ::unlink(report.c_str());
+  return kib * 1024.0;
+}
+
+// Target: the run on the 24-bit file grows by at most the file's size plus
+// the output's plus 16 MiB over the run that only prints its help.
+void BM_ConvertPeakRss(benchmark::State& state) {
+  const std::string input = Inputs().bmp24;
+  const std::string output = input + ".out.qvx";
+  double help = 0, convert = 0;
+  for (auto _ : state) {
+    help = PeakRss({"--help"});
+    convert = PeakRss({input, output});
+  }
+  ::unlink(output.c_str());
+  constexpr double kMiB = 1024.0 * 1024.0;
+  const double budget = static_cast<double>(FileSize(input) + kImageBytes + 8) + 16 * kMiB;
+  state.counters["help_MiB"] = help / kMiB;
+  state.counters["convert_MiB"] = convert / kMiB;
+  state.counters["growth_MiB"] = (convert - help) / kMiB;
+  state.counters["budget_MiB"] = budget / kMiB;
+  state.counters["within"] = convert - help <= budget ? 1 : 0;
+}
+BENCHMARK(BM_ConvertPeakRss)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace texcube::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,79 @@
+// libFuzzer entry point for the QVX reader, through a real file as the viewer
+// reads it: any input must load or be refused with TextureError, and a loaded
+// image must be exactly the bytes after the header, zero-filled when short.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "texture/qvx_format.h"
+#include "texture/qvx_reader.h"
+#include "texture/texture_error.h"
+
+namespace {
+
+// Headers may claim up to 2^28 pixels from a few bytes; those run through the
+// same code as small ones but cost a 768 MiB fill per input.
+constexpr std::int64_t kLargestFuzzedPicture = std::int64_t{1} << 20;
+
+// One file per fuzzing process, rewritten for every input; the name ends in
+// .qvx so that it is the QVX reader's by name, as in the viewer.
+class InputFile {
+ public:
+  InputFile() {
+    const char* dir = std::getenv("TMPDIR");
+    path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/texcube-fuzz-XXXXXX.qvx";
+    fd_ = ::mkstemps(path_.data(), 4);
+    if (fd_ < 0) std::abort();
+  }
+  ~InputFile() {
+    ::close(fd_);
+    ::unlink(path_.c_str());
+  }
+  const std::string& Write(const std::uint8_t* data, std::size_t size) {
+    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, data, size, 0) != static_cast<ssize_t>(size)) {
+      std::abort();
+    }
+    return path_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+bool TooLargeToFuzz(const std::uint8_t* data, std::size_t size) {
+  if (size < texcube::kQvxHeaderBytes) return false;
+  texcube::QvxHeader header;
+  std::copy(data, data + header.size(), header.begin());
+  try {
+    const texcube::QvxSize s = texcube::QvxImageSize(header, "fuzz.qvx");
+    return std::int64_t{s.width} * s.height > kLargestFuzzedPicture;
+  } catch (const texcube::TextureError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static InputFile file;
+  if (TooLargeToFuzz(data, size)) return 0;
+  const std::string& path = file.Write(data, size);
+  try {
+    const texcube::TextureImage image = texcube::ReadQvxFile(path);
+    const std::size_t expected = 3 * static_cast<std::size_t>(image.width) * image.height;
+    if (image.width < 1 || image.height < 1 || image.rgb.size() != expected) std::abort();
+    const std::size_t stored = std::min(expected, size - texcube::kQvxHeaderBytes);
+    if (std::memcmp(image.rgb.data(), data + texcube::kQvxHeaderBytes, stored) != 0) std::abort();
+    if (std::any_of(image.rgb.begin() + stored, image.rgb.end(), [](std::uint8_t b) { return b != 0; })) {
+      std::abort();
+    }
+  } catch (const texcube::TextureError&) {
+  }
+  return 0;
+}
