@@ -9,15 +9,19 @@
 namespace texcube {
 namespace {
 
-// The filter pairs "description|pattern" in FLTK's form: a tab between
-// description and pattern, a newline between filters, {a,b} for a choice.
-// Under "All Files (*.*)" the pattern is "*": "*.*" would hide names without
-// a dot, which the description does not mean. FLTK matches patterns without
-// regard to case, so X.BMP shows under the first filter.
+// The three filters, each a description, a tab and an FLTK pattern ({a,b}
+// for a choice). FLTK labels a filter "description(pattern)" itself and
+// later finds the pattern again by the first "(" of that label (in the GTK
+// chooser; its own chooser takes the first "(" to the last ")"), so a
+// description must not hold a parenthesis: "Bitmaps (*.bmp;*.rle)" leaves
+// the pattern "*.bmp;*.rle" and an empty file list. The descriptions are the
+// words before the parentheses; FLTK adds the patterns. Under "All Files"
+// the pattern is "*": "*.*" would hide names without a dot. FLTK matches
+// patterns without regard to case, so X.BMP shows under the first filter.
 constexpr const char* kFilters =
-    "Bitmaps (*.bmp;*.rle)\t*.{bmp,rle}\n"
-    "Tavrin OpenGL Texture (*.qvx)\t*.qvx\n"
-    "All Files (*.*)\t*";
+    "Bitmaps\t*.{bmp,rle}\n"
+    "Tavrin OpenGL Texture\t*.qvx\n"
+    "All Files\t*";
 
 std::string WorkingDirectory() {
   std::vector<char> buffer(4096);
