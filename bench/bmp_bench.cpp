@@ -87,9 +87,25 @@ const Bytes& Rle8File() {
   return file;
 }
 
+std::unique_ptr<std::uint8_t[]> CopyOf(const Bytes& file) {
+  std::unique_ptr<std::uint8_t[]> copy(new std::uint8_t[file.size()]);
+  std::memcpy(copy.get(), file.data(), file.size());
+  return copy;
+}
+
 void Decode(benchmark::State& state, const Bytes& file) {
   for (auto _ : state) {
     const texcube::TextureImage image = texcube::DecodeBmp(file.data(), file.size(), "bench.bmp");
+    benchmark::DoNotOptimize(image.rgb.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 3 * kSide * kSide);
+}
+
+// What loading costs: the file's bytes arrive in a fresh buffer, then decode.
+void ReadAndDecode(benchmark::State& state, const Bytes& file) {
+  for (auto _ : state) {
+    const std::unique_ptr<std::uint8_t[]> in = CopyOf(file);
+    const texcube::TextureImage image = texcube::DecodeBmp(in.get(), file.size(), "bench.bmp");
     benchmark::DoNotOptimize(image.rgb.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 3 * kSide * kSide);
@@ -101,8 +117,7 @@ void Floor(benchmark::State& state, const Bytes& file) {
   const std::size_t out_size = std::size_t{3} * kSide * kSide;
   const Bytes source(out_size, 0x5A);
   for (auto _ : state) {
-    std::unique_ptr<std::uint8_t[]> in(new std::uint8_t[file.size()]);
-    std::memcpy(in.get(), file.data(), file.size());
+    const std::unique_ptr<std::uint8_t[]> in = CopyOf(file);
     std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[out_size]);
     std::memcpy(out.get(), source.data(), out_size);
     benchmark::DoNotOptimize(in.get());
@@ -114,13 +129,17 @@ void Floor(benchmark::State& state, const Bytes& file) {
 
 void BM_Floor_Bgr24(benchmark::State& state) { Floor(state, Bgr24File()); }
 void BM_Decode_Bgr24(benchmark::State& state) { Decode(state, Bgr24File()); }
+void BM_ReadAndDecode_Bgr24(benchmark::State& state) { ReadAndDecode(state, Bgr24File()); }
 void BM_Floor_Rle8(benchmark::State& state) { Floor(state, Rle8File()); }
 void BM_Decode_Rle8(benchmark::State& state) { Decode(state, Rle8File()); }
+void BM_ReadAndDecode_Rle8(benchmark::State& state) { ReadAndDecode(state, Rle8File()); }
 
 BENCHMARK(BM_Floor_Bgr24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode_Bgr24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecode_Bgr24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_Rle8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode_Rle8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecode_Rle8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
