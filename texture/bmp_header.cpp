@@ -29,7 +29,8 @@ enum Compression : std::uint32_t {
 // The three header families. OS/2 2.x headers may be cut anywhere from 16 to
 // 64 bytes; 40, 52 and 56 are taken as the Windows headers of those sizes
 // because the Windows meaning of compression 3 (bit fields) is by far the
-// commoner one there.
+// commoner one there. Anything longer than 64 bytes is a Windows V4, V5 or
+// later header, read as far as the V5 fields go.
 enum class Family { Os2Core, Os2V2, Windows };
 
 struct Fields {
@@ -42,7 +43,7 @@ struct Fields {
   std::uint32_t colors_used = 0;
   // The info header, zero-padded: a field past the end of a short header
   // reads as 0, which is what such headers mean.
-  std::array<std::uint8_t, kLongestKnownHeader + 16> info{};
+  std::array<std::uint8_t, kLongestKnownHeader> info{};
 };
 
 [[noreturn]] void Refuse(const std::string& file, const std::string& reason) {
@@ -188,8 +189,9 @@ Header ParseHeader(const std::uint8_t* data, std::size_t size, const std::string
                      " points into its headers");
   }
   if (h.pixel_offset >= size) {
-    Refuse(file, "the file is truncated: its pixel data offset " + std::to_string(h.pixel_offset) +
-                     " lies at or past the end of the file (" + std::to_string(size) + " bytes)");
+    Refuse(file, "its pixel data offset " + std::to_string(h.pixel_offset) +
+                     " lies at or past the end of the file (" + std::to_string(size) +
+                     " bytes): the file is truncated or damaged");
   }
   return h;
 }
