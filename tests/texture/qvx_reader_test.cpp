@@ -34,7 +34,7 @@ Bytes Qvx(float width, float height, const Bytes& pixels = {}) {
 
 QvxHeader Header(float width, float height) {
   const Bytes bytes = Qvx(width, height);
-  QvxHeader header;
+  QvxHeader header{};
   std::copy(bytes.begin(), bytes.end(), header.begin());
   return header;
 }
