@@ -1,6 +1,9 @@
 #include "bench/reference/glx_window.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
+
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -28,6 +31,10 @@ GlxWindow::GlxWindow(int width, int height, const char* title) : width_(width), 
   XStoreName(display_, window_, title);
   delete_window_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(display_, window_, &delete_window_, 1);
+  // Lets the benchmark driver tell this window from the viewer's.
+  const long pid = getpid();
+  XChangeProperty(display_, window_, XInternAtom(display_, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
   context_ = glXCreateContext(display_, visual, nullptr, True);
   XFree(visual);
   if (context_ == nullptr) {

@@ -1,29 +1,28 @@
 #include "bench/reference/reference_texture.h"
 
-#include <cmath>
-#include <cstring>
-#include <fstream>
-
+#include "texture/picture_decoder.h"
 #include "texture/texture_error.h"
+#include "texture/texture_file.h"
 
 namespace texcube::reference {
+namespace {
+
+// PNG and JPEG go through the toolkit's decoders, which the reference must
+// not link; BMP and QVX, the formats it is timed with, are decoded by the
+// texture library itself.
+class NoToolkitDecoder : public PictureDecoder {
+ public:
+  void Decode(PictureFormat, const std::uint8_t*, std::size_t, const std::string& file,
+              const std::function<void(const PictureView&)>&) const override {
+    throw TextureError(file, "PNG and JPEG pictures need the viewer; the reference reads BMP and QVX");
+  }
+};
+
+}  // namespace
 
 TextureImage LoadReferenceTexture(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TextureError(path, "cannot be opened");
-  unsigned char header[8];
-  if (!in.read(reinterpret_cast<char*>(header), 8)) throw TextureError(path, "no QVX header");
-  float w, h;
-  std::memcpy(&w, header, 4);
-  std::memcpy(&h, header + 4, 4);
-  TextureImage image;
-  image.width = static_cast<int>(std::lround(w));
-  image.height = static_cast<int>(std::lround(h));
-  image.rgb.resize(static_cast<std::size_t>(image.width) * image.height * 3);
-  if (!in.read(reinterpret_cast<char*>(image.rgb.data()), static_cast<std::streamsize>(image.rgb.size()))) {
-    throw TextureError(path, "shorter than its header says");
-  }
-  return image;
+  const NoToolkitDecoder decoder;
+  return ReadTextureFile(path, decoder);
 }
 
 }  // namespace texcube::reference

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The performance table of bench/run: texcube against its floors.
+
+usage: table.py BUILD_DIR [--runs N]
+
+Runs under the X server that tests/with-xvfb started. Every row is the median
+of N runs (5 unless told); in each run the viewer and its floor are measured
+back to back, in alternating order, and the ratio is taken within the run, so
+the machine's drift over minutes cancels out.
+"""
+
+import argparse
+import datetime
+import os
+import platform
+import statistics
+import subprocess
+import sys
+import tempfile
+
+from inputs import make_inputs
+from measure import IDLE_S, START_SIZE, Programs, spin_rates, start_up
+from microbench import run_once
+
+BIG_SIZE = (1280, 960)
+RGB_4096_BYTES = 4096 * 4096 * 3
+MIB = 1024 * 1024
+
+
+def progress(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+def pair(run_index, viewer, floor):
+    """(viewer value, floor value), measured in alternating order."""
+    if run_index % 2:
+        f = floor()
+        return viewer(), f
+    v = viewer()
+    return v, floor()
+
+
+def measure_run(i, programs, pictures):
+    """One run of every row: name -> (viewer, floor), or name -> ns for the
+    benchmark programs."""
+    small, big = pictures["bmp256"], pictures["bmp4096"]
+    row = {"core": run_once(programs.core_bench),
+           "load": run_once(programs.loading_bench, "BM_Load_")}
+    for size in (START_SIZE, BIG_SIZE):
+        row["spin", size] = spin_rates(programs, programs.viewer(small),
+                                       programs.floor(small, idle=False), size)
+    row["small"] = pair(i, lambda: start_up(programs, programs.viewer(small), IDLE_S),
+                        lambda: start_up(programs, programs.floor(small, idle=True), IDLE_S))
+    row["big"] = pair(i, lambda: start_up(programs, programs.viewer(big)),
+                      lambda: start_up(programs, programs.floor(big, idle=True)))
+    return row
+
+
+class Row:
+    def __init__(self, name, viewer, floor, ratio, target, met):
+        self.cells = [name, viewer, floor, ratio, target,
+                      "" if met is None else ("met" if met else "MISSED")]
+
+
+def median_of(runs, pick):
+    return statistics.median(pick(r) for r in runs)
+
+
+def whole_process_rows(runs):
+    rows = []
+    for size in (START_SIZE, BIG_SIZE):
+        key = ("spin", size)
+        ratio = median_of(runs, lambda r: r[key][0] / r[key][1])
+        rows.append(Row("spin %dx%d, frames/s" % size,
+                        "%.0f" % median_of(runs, lambda r: r[key][0]),
+                        "%.0f" % median_of(runs, lambda r: r[key][1]),
+                        "%.3f" % ratio, ">= 0.95", ratio >= 0.95))
+    for key, label in (("small", "256x256"), ("big", "4096x4096")):
+        ratio = median_of(runs, lambda r: r[key][0].first_frame_ms / r[key][1].first_frame_ms)
+        rows.append(Row("start-up %s BMP, ms to 1st frame" % label,
+                        "%.1f" % median_of(runs, lambda r: r[key][0].first_frame_ms),
+                        "%.1f" % median_of(runs, lambda r: r[key][1].first_frame_ms),
+                        "%.3f" % ratio, "<= 1.3", ratio <= 1.3))
+    idle = median_of(runs, lambda r: r["small"][0].idle_cpu_s)
+    rows.append(Row("idle CPU over %.0f s, s" % IDLE_S, "%.3f" % idle,
+                    "%.3f" % median_of(runs, lambda r: r["small"][1].idle_cpu_s),
+                    "", "< 0.05 s", idle < 0.05))
+
+    def growth(r, side):
+        return r["big"][side].peak_rss_bytes - r["small"][side].peak_rss_bytes
+
+    viewer_growth = median_of(runs, lambda r: growth(r, 0))
+    rows.append(Row("peak RSS 4096 minus 256, MiB", "%.1f" % (viewer_growth / MIB),
+                    "%.1f" % (median_of(runs, lambda r: growth(r, 1)) / MIB),
+                    "%.3f" % median_of(runs, lambda r: growth(r, 0) / growth(r, 1)),
+                    "<= %.0f MiB" % (2 * RGB_4096_BYTES / MIB),
+                    viewer_growth <= 2 * RGB_4096_BYTES))
+    return rows
+
+
+# BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
+# 4096 x 4096 file and, in turns with it, the floor: reading the file into a
+# fresh buffer and copying the image into another one.
+LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2), "Rle8File": ("RLE8 BMP", 2.0),
+                   "PngFile": ("PNG", None), "QvxFile": ("QVX", 1.1)}
+
+
+def loading_rows(runs):
+    rows = []
+    for picture, (label, target) in LOADING_TARGETS.items():
+        name = "BM_Load_" + picture
+        if name not in runs[0]["load"]:
+            rows.append(Row("load %s 4096x4096: not in the loading benchmark" % label,
+                            "", "", "", "", None))
+            continue
+        ratio = median_of(runs, lambda r: r["load"][name]["ratio"])
+        rows.append(Row("load %s 4096x4096, ms" % label,
+                        "%.1f" % (median_of(runs, lambda r: r["load"][name]["ns"]) / 1e6),
+                        "%.1f" % median_of(runs, lambda r: r["load"][name]["floor_ms"]),
+                        "%.3f" % ratio, "" if target is None else "<= %.1f" % target,
+                        None if target is None else ratio <= target))
+    return rows
+
+
+def core_rows(runs):
+    """The viewer core's per-event math, as a share of one floor frame."""
+    rows = []
+    for name in sorted(runs[0]["core"]):
+        ns = median_of(runs, lambda r: r["core"][name]["ns"])
+        share = median_of(runs, lambda r: r["core"][name]["ns"] * r["spin", START_SIZE][1] / 1e9)
+        rows.append(Row("core %s, ns" % name.replace("BM_", ""), "%.1f" % ns,
+                        "%.0f" % median_of(runs, lambda r: 1e9 / r["spin", START_SIZE][1]),
+                        "%.2e" % share, "", None))
+    return rows
+
+
+def renderer():
+    try:
+        out = subprocess.run(["glxinfo", "-B"], capture_output=True, text=True).stdout
+    except OSError:
+        return "unknown"
+    for line in out.splitlines():
+        if "OpenGL renderer string" in line:
+            return line.split(":", 1)[1].strip()
+    return "unknown"
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return "%s, %d CPUs, %s %s" % (model, os.cpu_count(), platform.system(), platform.release())
+
+
+def print_table(rows, runs):
+    header = ["measurement", "texcube", "floor", "ratio", "target", ""]
+    cells = [header] + [r.cells for r in rows]
+    widths = [max(len(c[i]) for c in cells) for i in range(len(header))]
+    print("texcube performance, %s" % datetime.date.today().isoformat())
+    print("machine:  %s" % machine())
+    print("renderer: %s (Xvfb)" % renderer())
+    print("medians of %d runs; floor = bench/reference (raw Xlib + GLX), or the core's "
+          "frame budget" % runs)
+    print()
+    for c in cells:
+        print("  ".join(c[i].ljust(widths[i]) if i == 0 else c[i].rjust(widths[i])
+                        for i in range(len(header))).rstrip())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="texcube-bench-") as work_dir:
+        programs = Programs(os.path.abspath(args.build_dir), work_dir)
+        progress("generating pictures in %s" % work_dir)
+        pictures = make_inputs(work_dir)
+        runs = []
+        for i in range(args.runs):
+            progress("run %d of %d" % (i + 1, args.runs))
+            runs.append(measure_run(i, programs, pictures))
+        rows = whole_process_rows(runs) + loading_rows(runs) + core_rows(runs)
+    print_table(rows, args.runs)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,69 @@
+"""Driving a program's window from outside with xdotool, as a user would."""
+
+import subprocess
+import time
+
+XDOTOOL_TIMEOUT_S = 20
+
+
+def _xdotool(*args):
+    result = subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True,
+                            timeout=XDOTOOL_TIMEOUT_S)
+    if result.returncode != 0:
+        raise RuntimeError("xdotool %s failed: %s" % (" ".join(map(str, args)),
+                                                      result.stderr.strip()))
+    return result.stdout
+
+
+def _search(*query):
+    try:
+        return _xdotool("search", "--onlyvisible", *query).split()
+    except RuntimeError:  # xdotool fails when nothing matches
+        return []
+
+
+def find_window(pid, timeout_s=10.0):
+    """The visible, named top-level window of process pid (by _NET_WM_PID;
+    the name leaves out the viewer's unnamed GL child window)."""
+    deadline = time.monotonic() + timeout_s
+    while time.monotonic() < deadline:
+        found = _search("--all", "--pid", pid, "--name", ".")
+        if found:
+            return found[0]
+        time.sleep(0.02)
+    raise RuntimeError("no visible window for process %d" % pid)
+
+
+def window_size(window):
+    for line in _xdotool("getwindowgeometry", window).splitlines():
+        line = line.strip()
+        if line.startswith("Geometry:"):
+            w, h = line.split()[1].split("x")
+            return int(w), int(h)
+    raise RuntimeError("no geometry for window %s" % window)
+
+
+def place(window, width, height):
+    """Moves the window to the top left corner and gives it the size: a
+    window partly off the screen presents fewer pixels and runs faster."""
+    _xdotool("windowmove", "--sync", window, 0, 0)
+    if window_size(window) != (width, height):
+        _xdotool("windowsize", "--sync", window, width, height)
+    if window_size(window) != (width, height):
+        raise RuntimeError("window %s did not take the size %dx%d" % (window, width, height))
+
+
+def raise_window(window):
+    _xdotool("windowraise", window)
+
+
+def spin_drag(window):
+    """A short left-button drag through the centre, released while moving,
+    which leaves the viewer spinning."""
+    width, height = window_size(window)
+    x, y = width // 2, height // 2
+    _xdotool("mousemove", "--window", window, x, y, "sleep", 0.05,
+             "mousedown", 1, "sleep", 0.05,
+             "mousemove", "--window", window, x + 6, y - 2, "sleep", 0.05,
+             "mousemove", "--window", window, x + 12, y - 4, "sleep", 0.05,
+             "mouseup", 1)
