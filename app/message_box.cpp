@@ -17,6 +17,7 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kIconSide = 44;
 constexpr int kTextWrap = 420;
+constexpr int kLabelSlack = 12;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 28;
 constexpr Fl_Font kTextFont = FL_HELVETICA;
@@ -68,6 +69,9 @@ void ShowMessageBox(const std::string& caption, const std::string& text, Message
   int text_w = kTextWrap;
   int text_h = 0;
   fl_measure(text.c_str(), text_w, text_h);
+  // The label draws a few pixels in from the box's edges; without the slack
+  // the measured longest line would wrap once more.
+  text_w += kLabelSlack;
   text_h = std::max(text_h, kIconSide);
   const int text_x = kMargin + kIconSide + kMargin;
   const int win_w = std::max(text_x + text_w + kMargin, kButtonWidth + 2 * kMargin);

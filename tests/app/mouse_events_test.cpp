@@ -71,6 +71,35 @@ TEST_F(FltkEventTest, LeftDragTurnsAndLeavesTheCubeSpinning) {
   EXPECT_TRUE(state.Spinning);
 }
 
+// FLTK drops the merged motion of a drag released within the same batch of
+// X events; the release position stands in for it.
+TEST_F(FltkEventTest, ReleaseAwayFromTheLastMoveDeliversTheDroppedMove) {
+  Send(FL_PUSH, 162, 153, FL_BUTTON1, FL_LEFT_MOUSE);
+  Send(FL_RELEASE, 202, 163, 0, FL_LEFT_MOUSE);
+  EXPECT_TRUE(state.Spinning);
+  EXPECT_EQ(state.BeginX, 202);
+  EXPECT_NE(state.LastIncrement[3], 1.0f) << "a real turn, not the identity";
+
+  Send(FL_PUSH, 100, 250, FL_BUTTON1 | FL_SHIFT, FL_LEFT_MOUSE);
+  Send(FL_RELEASE, 100, 97, FL_SHIFT, FL_LEFT_MOUSE);
+  EXPECT_EQ(state.ScaleFactor, 1.5f);
+}
+
+TEST_F(FltkEventTest, ReleaseWhereTheLastMoveWasKeepsItsIncrement) {
+  Send(FL_PUSH, 162, 153, FL_BUTTON1, FL_LEFT_MOUSE);
+  Send(FL_DRAG, 182, 158, FL_BUTTON1);
+  const Float4 increment = state.LastIncrement;
+  Send(FL_RELEASE, 182, 158, 0, FL_LEFT_MOUSE);
+  EXPECT_EQ(state.LastIncrement, increment);
+  EXPECT_TRUE(state.Spinning);
+
+  Send(FL_PUSH, 50, 50, FL_BUTTON1, FL_LEFT_MOUSE);
+  Send(FL_RELEASE, 50, 50, 0, FL_LEFT_MOUSE);
+  EXPECT_FALSE(state.Spinning) << "a press without move stops the spin";
+  Send(FL_RELEASE, 90, 90, 0, FL_RIGHT_MOUSE);
+  EXPECT_FALSE(state.Spinning) << "only a left drag has a move to make up";
+}
+
 TEST_F(FltkEventTest, ShiftAloneScalesAndShiftWithCtrlRotates) {
   Send(FL_PUSH, 100, 200, FL_BUTTON1 | FL_SHIFT, FL_LEFT_MOUSE);
   EXPECT_TRUE(state.Scaling);

@@ -1,0 +1,235 @@
+// The real texcube binary on the shared Xvfb, driven the way a user drives it.
+// Every wait polls for the state it needs with a deadline; no fixed sleeps.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tests/app/child_process.h"
+#include "tests/app/private_xvfb.h"
+#include "tests/app/x_tools.h"
+
+namespace texcube::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kViewer = TEXCUBE_BINARY;
+const std::string kGlxLogShim = GLX_CONTEXT_LOG_SHIM;
+constexpr const char* kMainWindow = "^texcube$";
+constexpr const char* kDialog = "^Open Bitmap$";
+constexpr auto kAppear = 15s;  // generous: the machine is shared
+
+std::string AbsolutePath(const std::string& relative) {
+  char cwd[4096];
+  return std::string(getcwd(cwd, sizeof cwd)) + "/" + relative;
+}
+
+// Polls take() until done(image) holds or the deadline passes; returns the
+// last image either way, so assertions report the final state.
+Image ScreenshotUntil(WindowId window, const std::function<bool(const Image&)>& done,
+                      std::chrono::milliseconds timeout = 10s) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Image image = Screenshot(window);
+  while (!done(image) && std::chrono::steady_clock::now() < deadline) image = Screenshot(window);
+  return image;
+}
+
+class ViewerGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override { glx_log_ = "/tmp/texcube-glx-" + std::to_string(getpid()) + ".log"; }
+  void TearDown() override { std::remove(glx_log_.c_str()); }
+
+  void Start(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+    env.push_back("LD_PRELOAD=" + kGlxLogShim);
+    env.push_back("TEXCUBE_GLX_LOG=" + glx_log_);
+    viewer_ = std::make_unique<ChildProcess>(kViewer, args, env);
+  }
+
+  // Opens the sample straight from the command line and waits for the cube.
+  WindowId StartWithSample() {
+    Start({"samples/texcube.bmp"});
+    return WaitForCube();
+  }
+
+  WindowId WaitForCube() {
+    const auto window = WaitForWindow(viewer_->pid(), kMainWindow, kAppear);
+    if (!window) {
+      ADD_FAILURE() << "no main window; stderr: " << viewer_->Stderr();
+      return 0;
+    }
+    const Image frame = ScreenshotUntil(*window, [](const Image& i) { return LitPixels(i) > 2000; });
+    EXPECT_GT(LitPixels(frame), 2000) << "no cube drawn; stderr: " << viewer_->Stderr();
+    return *window;
+  }
+
+  // A quick left drag from the centre to the right: the cube turns about y
+  // and, released while moving, keeps spinning.
+  void Drag(WindowId window) {
+    const std::string w = std::to_string(window);
+    ASSERT_TRUE(Xdotool("mousemove --window " + w + " 162 153 mousedown 1 mousemove --window " + w +
+                        " 182 158 mousemove --window " + w + " 202 163 mouseup 1"));
+  }
+
+  void Click(WindowId window) {
+    ASSERT_TRUE(Xdotool("mousemove --window " + std::to_string(window) +
+                        " 100 100 mousedown 1 mouseup 1"));
+  }
+
+  // Screenshots until the picture changes from the one given.
+  bool Changes(WindowId window, const Image& from) {
+    return ScreenshotUntil(window, [&](const Image& i) { return i != from; }) != from;
+  }
+
+  // Screenshots until two in a row are equal, then checks a third.
+  bool SettlesAndStays(WindowId window) {
+    Image previous = Screenshot(window);
+    const Image settled = ScreenshotUntil(window, [&](const Image& i) {
+      const bool same = i == previous;
+      previous = i;
+      return same;
+    });
+    return settled == previous && Screenshot(window) == settled;
+  }
+
+  // For failure messages: what the viewer was doing.
+  std::string Diagnosis() {
+    return std::string(viewer_->Running() ? "running" : "ended") +
+           ", CPU ticks so far " + std::to_string(viewer_->CpuTicks()) + ", stderr: " +
+           viewer_->Stderr();
+  }
+
+  int GlxContexts() const {
+    std::ifstream log(glx_log_);
+    int lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    return lines;
+  }
+
+  std::unique_ptr<ChildProcess> viewer_;
+  std::string glx_log_;
+};
+
+TEST_F(ViewerGuiTest, DialogTitledOpenBitmapOpensTheTypedSample) {
+  Start({});
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  ASSERT_TRUE(dialog) << "no dialog; stderr: " << viewer_->Stderr();
+  EXPECT_TRUE(WaitForWindow(viewer_->pid(), kMainWindow, 1s)) << "the window shows before the dialog";
+  TypeInto(*dialog, AbsolutePath("samples/texcube.bmp"));
+  PressKeys(*dialog, "Return");
+  WaitForCube();
+  EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
+}
+
+TEST_F(ViewerGuiTest, DragTurnsTheCubeAndItKeepsTurningAfterRelease) {
+  const WindowId window = StartWithSample();
+  ASSERT_TRUE(SettlesAndStays(window)) << "nothing moves before the first drag";
+  const Image before = Screenshot(window);
+  Drag(window);
+  EXPECT_TRUE(Changes(window, before)) << "the drag turned nothing: " << Diagnosis();
+  const Image after_release = Screenshot(window);
+  EXPECT_TRUE(Changes(window, after_release)) << "no spin after the release: " << Diagnosis();
+  EXPECT_TRUE(viewer_->Running());
+}
+
+TEST_F(ViewerGuiTest, PressWithoutMoveStopsTheSpin) {
+  const WindowId window = StartWithSample();
+  Drag(window);
+  ASSERT_TRUE(Changes(window, Screenshot(window))) << "not spinning: " << Diagnosis();
+  Click(window);
+  EXPECT_TRUE(SettlesAndStays(window)) << "still turning after a press without move";
+}
+
+TEST_F(ViewerGuiTest, ShiftDragUpwardsEnlargesTheCube) {
+  const WindowId window = StartWithSample();
+  const int before = LitPixels(Screenshot(window));
+  const std::string w = std::to_string(window);
+  ASSERT_TRUE(Xdotool("keydown shift mousemove --window " + w + " 162 250 mousedown 1 " +
+                      "mousemove --window " + w + " 162 200 mousemove --window " + w +
+                      " 162 150 mouseup 1 keyup shift"));
+  // Up by a third of the client height: 4/3 the size, 16/9 the area.
+  const Image larger = ScreenshotUntil(
+      window, [&](const Image& i) { return LitPixels(i) > before * 3 / 2; });
+  EXPECT_GT(LitPixels(larger), before * 3 / 2) << "area before: " << before << "; " << Diagnosis();
+  EXPECT_TRUE(SettlesAndStays(window)) << "a scale drag leaves the cube at rest";
+}
+
+// The start-up frustum ignores the window's shape; after a resize the
+// perspective follows it, so the front face stays square in a wide window.
+TEST_F(ViewerGuiTest, ResizeToAWideWindowKeepsTheCubeSquare) {
+  const WindowId window = StartWithSample();
+  ASSERT_TRUE(Xdotool("windowsize --sync " + std::to_string(window) + " 400 200"));
+  const Image wide = ScreenshotUntil(window, [](const Image& i) {
+    const Box box = LitBox(i);
+    return i.width == 400 && i.height == 200 && box.width() > 0 &&
+           std::abs(box.width() - box.height()) <= 3;
+  });
+  ASSERT_EQ(wide.width, 400);
+  const Box box = LitBox(wide);
+  EXPECT_NEAR(box.width(), box.height(), 3);
+  EXPECT_NEAR((box.left + box.right) / 2, 200, 3) << "centred";
+}
+
+TEST_F(ViewerGuiTest, ClosingTheWindowEndsWithStatusZeroWithinTwoSeconds) {
+  const WindowId window = StartWithSample();
+  SendDeleteWindow(window);
+  EXPECT_EQ(viewer_->WaitForExit(2s), 0) << viewer_->Stderr();
+  EXPECT_EQ(GlxContexts(), 1) << "one context for the run";
+}
+
+TEST_F(ViewerGuiTest, ClosingWhileSpinningEndsWithStatusZero) {
+  const WindowId window = StartWithSample();
+  Drag(window);
+  ASSERT_TRUE(Changes(window, Screenshot(window))) << "not spinning: " << Diagnosis();
+  SendDeleteWindow(window);
+  EXPECT_EQ(viewer_->WaitForExit(2s), 0) << viewer_->Stderr();
+}
+
+TEST_F(ViewerGuiTest, CancellingTheDialogEndsWithStatusZeroAndNoGlContext) {
+  Start({});
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  ASSERT_TRUE(dialog) << viewer_->Stderr();
+  PressKeys(*dialog, "Escape");
+  EXPECT_EQ(viewer_->WaitForExit(5s), 0) << viewer_->Stderr();
+  EXPECT_EQ(GlxContexts(), 0);
+}
+
+TEST_F(ViewerGuiTest, BrokenFileShowsItsMessageThenTheDialogAgain) {
+  const std::string broken = "/tmp/texcube-broken-" + std::to_string(getpid()) + ".bmp";
+  std::ofstream(broken) << "BM this is not a bitmap";
+  Start({broken});
+  const auto message = WaitForWindow(viewer_->pid(), "^Cannot Open Texture$", kAppear);
+  ASSERT_TRUE(message) << viewer_->Stderr();
+  EXPECT_NE(viewer_->Stderr().find(broken), std::string::npos) << viewer_->Stderr();
+  PressKeys(*message, "Return");
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  EXPECT_TRUE(dialog) << "no dialog after the message";
+  if (dialog) PressKeys(*dialog, "Escape");
+  EXPECT_EQ(viewer_->WaitForExit(5s), 0);
+  EXPECT_EQ(GlxContexts(), 0);
+  std::remove(broken.c_str());
+}
+
+// Needs a server of its own: the shared one has GLX.
+TEST_F(ViewerGuiTest, ServerWithoutGlxGivesTheFatalErrorBoxAndStatusOne) {
+  PrivateXvfb no_glx("-extension GLX");
+  Start({"samples/texcube.bmp"}, {"DISPLAY=" + no_glx.display()});
+  const auto box = WaitForWindow(viewer_->pid(), "^Fatal Error In texcube$", kAppear,
+                                 no_glx.display());
+  ASSERT_TRUE(box) << viewer_->Stderr() << "\nXvfb: " << no_glx.Log();
+  EXPECT_TRUE(viewer_->Running()) << "the box waits for OK";
+  PressKeys(*box, "Return", no_glx.display());
+  EXPECT_EQ(viewer_->WaitForExit(5s), 1);
+  EXPECT_NE(viewer_->Stderr().find("Fatal Error: Could not retrieve pixel format!"),
+            std::string::npos)
+      << viewer_->Stderr();
+  EXPECT_EQ(GlxContexts(), 0);
+}
+
+}  // namespace
+}  // namespace texcube::test
