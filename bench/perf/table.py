@@ -162,8 +162,10 @@ def print_table(rows, runs):
     print("texcube performance, %s" % datetime.date.today().isoformat())
     print("machine:  %s" % machine())
     print("renderer: %s (Xvfb)" % renderer())
-    print("medians of %d runs; floor = bench/reference (raw Xlib + GLX), or the core's "
-          "frame budget" % runs)
+    print("medians of %d runs, ratio taken within each run; floor: bench/reference (raw Xlib "
+          "+ GLX) for spin, start-up, idle and memory," % runs)
+    print("reading the file and writing the image for load, one reference frame at 325x306 "
+          "(ns) for core, whose ratio is its share of that frame")
     print()
     for c in cells:
         print("  ".join(c[i].ljust(widths[i]) if i == 0 else c[i].rjust(widths[i])
