@@ -139,10 +139,10 @@ def renderer():
         out = subprocess.run(["glxinfo", "-B"], capture_output=True, text=True).stdout
     except OSError:
         return "unknown"
-    for line in out.splitlines():
-        if "OpenGL renderer string" in line:
-            return line.split(":", 1)[1].strip()
-    return "unknown"
+    fields = dict(line.split(": ", 1) for line in out.splitlines() if ": " in line)
+    mesa = fields.get("OpenGL version string", "").rpartition(" Mesa ")[2]
+    return "%s%s" % (fields.get("OpenGL renderer string", "unknown"),
+                     ", Mesa " + mesa if mesa else "")
 
 
 def machine():
