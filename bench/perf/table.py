@@ -181,6 +181,10 @@ def main():
         programs = Programs(os.path.abspath(args.build_dir), work_dir)
         progress("generating pictures in %s" % work_dir)
         pictures = make_inputs(work_dir)
+        # Fresh binaries and libraries start from a cold page cache once;
+        # that first start belongs to no row.
+        start_up(programs, programs.viewer(pictures["bmp256"]))
+        start_up(programs, programs.floor(pictures["bmp256"], idle=True))
         runs = []
         for i in range(args.runs):
             progress("run %d of %d" % (i + 1, args.runs))
