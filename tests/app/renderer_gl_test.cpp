@@ -10,6 +10,7 @@
 #include "app/form_resize.h"
 #include "app/frame_renderer.h"
 #include "app/scene_setup.h"
+#include "tests/app/allocation_counter.h"
 #include "core/mouse_interaction.h"
 #include "tests/app/expected_matrices.h"
 #include "tests/app/gl_test_context.h"
@@ -221,6 +222,24 @@ TEST_F(RendererTest, AThousandSpinFramesKeepTheStackAtDepthTwo) {
   RotationMatrix(rotation, state.Orientation);
   ExpectMatrixNear(GlMatrix(GL_MODELVIEW_MATRIX),
                    Multiply(Translation(0, 0, -4), FromFloats(rotation)), 1e-5);
+}
+
+// The frame loop runs thousands of times a second: nothing of ours may
+// allocate in it, rebuilding the transform or not. The warm-up lets Mesa
+// compile (and allocate for) the pipeline variants these frames need.
+TEST_F(RendererTest, FramesAllocateNothing) {
+  SetUpScene();
+  StartSpin();
+  for (int frame = 0; frame < 20; ++frame) {
+    SpinStep(state, window);
+    Form_Paint(state, gl);
+  }
+  const long before = AllocationCount();
+  for (int frame = 0; frame < 100; ++frame) {
+    SpinStep(state, window);
+    Form_Paint(state, gl);
+  }
+  EXPECT_EQ(AllocationCount() - before, 0);
 }
 
 // A paint that replays the list must leave the model-view alone: a marker

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -24,11 +25,6 @@ const std::string kGlxLogShim = GLX_CONTEXT_LOG_SHIM;
 constexpr const char* kMainWindow = "^texcube$";
 constexpr const char* kDialog = "^Open Bitmap$";
 constexpr auto kAppear = 15s;  // generous: the machine is shared
-
-std::string AbsolutePath(const std::string& relative) {
-  char cwd[4096];
-  return std::string(getcwd(cwd, sizeof cwd)) + "/" + relative;
-}
 
 // Polls take() until done(image) holds or the deadline passes; returns the
 // last image either way, so assertions report the final state.
@@ -115,17 +111,6 @@ class ViewerGuiTest : public ::testing::Test {
   std::string glx_log_;
 };
 
-TEST_F(ViewerGuiTest, DialogTitledOpenBitmapOpensTheTypedSample) {
-  Start({});
-  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
-  ASSERT_TRUE(dialog) << "no dialog; stderr: " << viewer_->Stderr();
-  EXPECT_TRUE(WaitForWindow(viewer_->pid(), kMainWindow, 1s)) << "the window shows before the dialog";
-  TypeInto(*dialog, AbsolutePath("samples/texcube.bmp"));
-  PressKeys(*dialog, "Return");
-  WaitForCube();
-  EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
-}
-
 TEST_F(ViewerGuiTest, DragTurnsTheCubeAndItKeepsTurningAfterRelease) {
   const WindowId window = StartWithSample();
   ASSERT_TRUE(SettlesAndStays(window)) << "nothing moves before the first drag";
@@ -190,8 +175,54 @@ TEST_F(ViewerGuiTest, ClosingWhileSpinningEndsWithStatusZero) {
   EXPECT_EQ(viewer_->WaitForExit(2s), 0) << viewer_->Stderr();
 }
 
-TEST_F(ViewerGuiTest, CancellingTheDialogEndsWithStatusZeroAndNoGlContext) {
-  Start({});
+// The dialog is GTK's where FLTK finds GTK at run time and FLTK's own
+// otherwise (as on a bare build machine); both variants run. FLTK reads the
+// choice from its preferences under $HOME.
+class DialogGuiTest : public ViewerGuiTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ViewerGuiTest::SetUp();
+    if (!GetParam()) return;
+    home_ = "/tmp/texcube-home-" + std::to_string(getpid());
+    std::filesystem::create_directories(home_ + "/.fltk/fltk.org");
+    std::ofstream(home_ + "/.fltk/fltk.org/fltk.prefs")
+        << "; FLTK preferences file format 1.0\n; vendor: fltk.org\n; application: fltk\n\n"
+           "[.]\n\n\n[./options]\n\nFNFCUsesGTK:0\n";
+  }
+  void TearDown() override {
+    if (!home_.empty()) std::filesystem::remove_all(home_);
+    ViewerGuiTest::TearDown();
+  }
+
+  void StartWithDialog(const std::vector<std::string>& args) {
+    if (home_.empty()) {
+      Start(args);
+    } else {
+      Start(args, {"HOME=" + home_});
+    }
+  }
+
+  std::string home_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Choosers, DialogGuiTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "FltkOwn" : "ToolkitDefault"; });
+
+// Both dialogs start in the working directory and take a name typed
+// relative to it (FLTK's own has the directory in its name field already).
+TEST_P(DialogGuiTest, DialogTitledOpenBitmapOpensTheTypedSample) {
+  StartWithDialog({});
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  ASSERT_TRUE(dialog) << "no dialog; stderr: " << viewer_->Stderr();
+  EXPECT_TRUE(WaitForWindow(viewer_->pid(), kMainWindow, 1s)) << "the window shows before the dialog";
+  TypeInto(*dialog, "samples/texcube.bmp");
+  PressKeys(*dialog, "Return");
+  WaitForCube();
+  EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
+}
+
+TEST_P(DialogGuiTest, CancellingTheDialogEndsWithStatusZeroAndNoGlContext) {
+  StartWithDialog({});
   const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
   ASSERT_TRUE(dialog) << viewer_->Stderr();
   PressKeys(*dialog, "Escape");
@@ -199,10 +230,10 @@ TEST_F(ViewerGuiTest, CancellingTheDialogEndsWithStatusZeroAndNoGlContext) {
   EXPECT_EQ(GlxContexts(), 0);
 }
 
-TEST_F(ViewerGuiTest, BrokenFileShowsItsMessageThenTheDialogAgain) {
+TEST_P(DialogGuiTest, BrokenFileShowsItsMessageThenTheDialogAgain) {
   const std::string broken = "/tmp/texcube-broken-" + std::to_string(getpid()) + ".bmp";
   std::ofstream(broken) << "BM this is not a bitmap";
-  Start({broken});
+  StartWithDialog({broken});
   const auto message = WaitForWindow(viewer_->pid(), "^Cannot Open Texture$", kAppear);
   ASSERT_TRUE(message) << viewer_->Stderr();
   EXPECT_NE(viewer_->Stderr().find(broken), std::string::npos) << viewer_->Stderr();
