@@ -37,7 +37,9 @@ std::string UploadFailure(const ViewerState& s) {
 int Form_Load(MainWindow& frmMain, ViewerState& s, const std::string& initial_path) {
   StartInteraction(s, frmMain);
   frmMain.ShowCentred();
-  if (ChooseTexture(s, initial_path) == LoadOutcome::Cancelled) {
+  // A window closed while the dialog was up counts as a cancel: there is
+  // no one left to show the cube to.
+  if (ChooseTexture(s, initial_path) == LoadOutcome::Cancelled || s.QuitRequested) {
     frmMain.Unload();
     frmMain.hide();
     return 0;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -43,6 +44,11 @@ class ViewerGuiTest : public ::testing::Test {
 
   void Start(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     env.push_back("LD_PRELOAD=" + kGlxLogShim);
+    // Under AddressSanitizer the preloaded shim comes before the sanitizer's
+    // runtime, which it refuses unless told that this is intended.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan + std::string(":") : "") +
+                  "verify_asan_link_order=0");
     env.push_back("TEXCUBE_GLX_LOG=" + glx_log_);
     viewer_ = std::make_unique<ChildProcess>(kViewer, args, env);
   }
