@@ -20,10 +20,15 @@ constexpr int kClientWidth = 325;
 constexpr int kClientHeight = 306;
 
 // The window manager's close button. FLTK also calls a window's callback for
-// Escape; the viewer does not close on a key.
+// Escape; the viewer does not close on a key. The window is hidden here, not
+// later: when another client destroys the X window, FLTK 1.3 runs this
+// callback and then hides a window that is still shown itself, which
+// crashes inside Xft on the window that no longer exists.
 void OnClose(Fl_Widget* widget, void*) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<MainWindow*>(widget)->Unload();
+  auto* frmMain = static_cast<MainWindow*>(widget);
+  frmMain->Unload();
+  frmMain->hide();
 }
 
 }  // namespace

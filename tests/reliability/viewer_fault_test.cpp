@@ -278,6 +278,24 @@ TEST_F(ViewerWindowFaultTest, CloseDuringADragEndsWithStatusZero) {
   }
 }
 
+// Another client (xdotool windowclose, XDestroyWindow) destroys the main
+// window, idle and while the cube spins: FLTK turns that into a close, which
+// must end the program like the close button, not crash on the vanished window.
+TEST_F(ViewerWindowFaultTest, WindowDestroyedByAnotherClientEndsWithStatusZero) {
+  for (const bool spinning : {false, true}) {
+    SCOPED_TRACE(spinning ? "spinning" : "idle");
+    const WindowId window = StartWithSample();
+    ASSERT_NE(window, 0u);
+    const std::string w = std::to_string(window);
+    if (spinning) {
+      Run("mousemove --window " + w + " 162 153 mousedown 1 mousemove --window " + w +
+          " 182 158 mousemove --window " + w + " 202 163 mouseup 1");
+    }
+    Run("windowclose " + w);
+    EXPECT_EQ(viewer_->WaitForExit(kEnd), 0) << viewer_->Stderr();
+  }
+}
+
 // A Shift drag in window w from (100, 1) through the given y positions.
 std::string ShiftDrag(const std::string& w, const std::vector<int>& ys) {
   std::string args = "keydown shift mousemove --window " + w + " 100 1 mousedown 1";
