@@ -9,9 +9,10 @@
 namespace texcube::test {
 namespace {
 
-// Xvfb refuses a connection now and then (EAGAIN) while it is still tearing
-// down clients that closed just before, as other test processes do all the
-// time: try for a while, and keep the one connection for the whole binary.
+// An X server started without -noreset resets when its last client leaves
+// and refuses connections (EAGAIN) meanwhile, which test processes ending
+// one after another keep causing: try for a while, and keep the one
+// connection for the whole binary.
 Display* OpenDisplay() {
   for (int attempt = 0; attempt < 200; ++attempt) {
     if (Display* display = XOpenDisplay(nullptr)) return display;

@@ -25,7 +25,7 @@ PrivateXvfb::PrivateXvfb(const std::string& extra_args)
   int fds[2];
   if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
   std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                "1024x768x24", "-nolisten", "tcp"};
+                                "1024x768x24", "-nolisten", "tcp", "-noreset"};
   std::istringstream extra(extra_args);
   for (std::string word; extra >> word;) args.push_back(word);
   std::vector<char*> argv;

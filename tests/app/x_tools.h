@@ -18,8 +18,8 @@ namespace texcube::test {
 using WindowId = unsigned long;
 
 // Runs xdotool with the arguments; retries while the server refuses the
-// connection (Xvfb does, briefly, after many clients in a row). Returns
-// whether xdotool succeeded and its output.
+// connection (a server without -noreset does while it resets after its last
+// client left). Returns whether xdotool succeeded and its output.
 bool Xdotool(const std::string& args, std::string* output = nullptr, const std::string& display = "");
 
 // The first visible window of process pid whose name matches the extended
