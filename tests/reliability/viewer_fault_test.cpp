@@ -158,8 +158,12 @@ class ViewerWindowFaultTest : public ::testing::Test {
   // shows, 0 when it never appears (a screenshot of window 0 would wait for
   // a click on the screen, so callers stop there).
   WindowId StartWithSample(const std::vector<std::string>& env = {}, const std::string& display = "") {
-    viewer_ = std::make_unique<ChildProcess>(kViewer, std::vector<std::string>{"samples/texcube.bmp"},
-                                             env);
+    return StartWith("samples/texcube.bmp", env, display);
+  }
+
+  WindowId StartWith(const std::string& image, const std::vector<std::string>& env = {},
+                     const std::string& display = "") {
+    viewer_ = std::make_unique<ChildProcess>(kViewer, std::vector<std::string>{image}, env);
     const auto window = WaitForWindow(viewer_->pid(), kMainWindow, kAppear, display);
     if (!window) {
       ADD_FAILURE() << "no main window; stderr: " << viewer_->Stderr();
@@ -206,6 +210,17 @@ class ViewerWindowFaultTest : public ::testing::Test {
 
   std::unique_ptr<ChildProcess> viewer_;
 };
+
+// A QVX file that ends inside its pixels is no error: what it holds is
+// shown, the rest of the texture is black.
+TEST_F(ViewerWindowFaultTest, QvxCutInItsPixelsShowsWhatItHolds) {
+  TempDir dir;
+  const std::string cut = dir.Write("cut.qvx", FirstBytes("samples/texcube.qvx", 97 * 1000));
+  const WindowId window = StartWith(cut);
+  ASSERT_NE(window, 0u);
+  EXPECT_EQ(viewer_->Stderr(), "");
+  ExpectCloseEndsWithZero(window);
+}
 
 // X11 refuses a window of height 0 (BadValue): one pixel is as low as a
 // client area gets there. The request for 0 is sent anyway (without --sync:
