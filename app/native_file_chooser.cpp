@@ -34,23 +34,29 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
-NativeFileChooser::NativeFileChooser(const std::string& directory)
-    : cdlgFileOpen(Fl_Native_File_Chooser::BROWSE_FILE) {
-  cdlgFileOpen.title("Open Bitmap");
-  cdlgFileOpen.filter(kFilters);
-  const std::string start = directory.empty() ? WorkingDirectory() : directory;
-  if (!start.empty()) cdlgFileOpen.directory(start.c_str());
+NativeFileChooser::NativeFileChooser(const std::string& directory) : directory_(directory) {}
+
+Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
+  if (!cdlgFileOpen) {
+    cdlgFileOpen = std::make_unique<Fl_Native_File_Chooser>(Fl_Native_File_Chooser::BROWSE_FILE);
+    cdlgFileOpen->title("Open Bitmap");
+    cdlgFileOpen->filter(kFilters);
+    const std::string start = directory_.empty() ? WorkingDirectory() : directory_;
+    if (!start.empty()) cdlgFileOpen->directory(start.c_str());
+  }
+  return *cdlgFileOpen;
 }
 
 std::string NativeFileChooser::Choose() {
-  switch (cdlgFileOpen.show()) {
+  Fl_Native_File_Chooser& dialog = Dialog();
+  switch (dialog.show()) {
     case 0:
-      return cdlgFileOpen.filename() ? cdlgFileOpen.filename() : "";
+      return dialog.filename() ? dialog.filename() : "";
     case -1:
       // The dialog itself could not be shown; there is nothing to choose
       // from, so it counts as a cancel, but not a silent one.
       std::fprintf(stderr, "texcube: the file dialog failed: %s\n",
-                   cdlgFileOpen.errmsg() ? cdlgFileOpen.errmsg() : "unknown error");
+                   dialog.errmsg() ? dialog.errmsg() : "unknown error");
       return "";
     default:
       return "";

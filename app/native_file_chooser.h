@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Native_File_Chooser.H>
 
+#include <memory>
 #include <string>
 
 #include "texture/load_texture.h"
@@ -20,7 +21,13 @@ class NativeFileChooser final : public FileChooser {
   std::string Choose() override;
 
  private:
-  Fl_Native_File_Chooser cdlgFileOpen;
+  // Built on the first Choose(): its constructor loads GTK and FLTK's
+  // preferences (about 10 ms), wasted when the picture came on the command
+  // line and loads at once.
+  Fl_Native_File_Chooser& Dialog();
+
+  std::string directory_;
+  std::unique_ptr<Fl_Native_File_Chooser> cdlgFileOpen;
 };
 
 }  // namespace texcube
