@@ -136,6 +136,8 @@ void SendDeleteWindow(WindowId window, const std::string& display) {
 }
 
 Image Screenshot(WindowId window, const std::string& display) {
+  // "import -window 0" does not fail: it waits for someone to click a window.
+  if (window == 0) throw std::runtime_error("no window to take a screenshot of");
   // Binary output: stderr stays apart, so a refused connection shows only as
   // a failure, retried like any other.
   const std::string command =

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ struct BadFile {
   const char* reason;
   bool skip_as_root = false;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 std::string Written(const TempDir& dir, const char* name, const Bytes& bytes) {
   return dir.Write(name, bytes);
@@ -355,6 +359,8 @@ struct ServerLoss {
   const char* name;
   Stage stage;
 };
+
+void PrintTo(const ServerLoss& loss, std::ostream* out) { *out << loss.name; }
 
 class ViewerServerLossTest : public ViewerWindowFaultTest,
                              public ::testing::WithParamInterface<ServerLoss> {};
