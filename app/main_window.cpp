@@ -2,7 +2,6 @@
 
 #include <FL/Fl.H>
 #include <FL/x.H>
-#include <GL/glx.h>
 
 #include "app/app_title.h"
 #include "app/centre_window.h"
@@ -78,8 +77,8 @@ void MainWindow::CreateRenderContext() {
 void MainWindow::Unload() {
   state_.QuitRequested = true;
   if (state_.hRC == nullptr) return;
-  glXMakeCurrent(fl_display, None, nullptr);
-  // Hands the context back to FLTK for deletion; FLTK forgets it was current.
+  // Hands the context back to FLTK for deletion. The context is the one
+  // FLTK made current, so FLTK makes no context current before it deletes it.
   surface_->context(nullptr, 1);
   state_.hRC = nullptr;
 }
