@@ -18,7 +18,6 @@ void FatalError(MainWindow& frmMain, const std::string& strMessage) {
   std::fprintf(stderr, "%s: %s\n", kAppTitle, text.c_str());
   ShowMessageBox(FatalErrorCaption(), text, MessageIcon::Stop);
   frmMain.Unload();
-  frmMain.hide();
   std::exit(EXIT_FAILURE);
 }
 

@@ -41,7 +41,6 @@ int Form_Load(MainWindow& frmMain, ViewerState& s, const std::string& initial_pa
   // no one left to show the cube to.
   if (ChooseTexture(s, initial_path) == LoadOutcome::Cancelled || s.QuitRequested) {
     frmMain.Unload();
-    frmMain.hide();
     return 0;
   }
   s.ListBuilt = 0;

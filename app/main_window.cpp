@@ -19,15 +19,13 @@ constexpr int kClientWidth = 325;
 constexpr int kClientHeight = 306;
 
 // The window manager's close button. FLTK also calls a window's callback for
-// Escape; the viewer does not close on a key. The window is hidden here, not
-// later: when another client destroys the X window, FLTK 1.3 runs this
+// Escape; the viewer does not close on a key. Unload hides the window here,
+// not later: when another client destroys the X window, FLTK 1.3 runs this
 // callback and then hides a window that is still shown itself, which
 // crashes inside Xft on the window that no longer exists.
 void OnClose(Fl_Widget* widget, void*) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  auto* frmMain = static_cast<MainWindow*>(widget);
-  frmMain->Unload();
-  frmMain->hide();
+  static_cast<MainWindow*>(widget)->Unload();
 }
 
 }  // namespace
@@ -76,11 +74,13 @@ void MainWindow::CreateRenderContext() {
 
 void MainWindow::Unload() {
   state_.QuitRequested = true;
-  if (state_.hRC == nullptr) return;
-  // Hands the context back to FLTK for deletion. The context is the one
-  // FLTK made current, so FLTK makes no context current before it deletes it.
-  surface_->context(nullptr, 1);
-  state_.hRC = nullptr;
+  if (state_.hRC != nullptr) {
+    // Hands the context back to FLTK for deletion. The context is the one
+    // FLTK made current, so FLTK makes no context current before it deletes it.
+    surface_->context(nullptr, 1);
+    state_.hRC = nullptr;
+  }
+  hide();
 }
 
 int MainWindow::handle(int event) {

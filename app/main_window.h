@@ -27,7 +27,8 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // hRC := a new context for the GL child, made current; asks for a swap
   // interval where the GLX has one.
   void CreateRenderContext();
-  // Form_Unload: QuitRequested, then no context current and hRC deleted.
+  // Form_Unload, then the window hidden: QuitRequested, no context current
+  // and hRC deleted before the GL child's X window goes.
   void Unload();
 
   int handle(int event) override;
