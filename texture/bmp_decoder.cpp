@@ -4,6 +4,7 @@
 #include "texture/bmp_palette.h"
 #include "texture/bmp_rle.h"
 #include "texture/bmp_rows.h"
+#include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -19,9 +20,8 @@ TextureImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::st
   // Checked before the output exists, so a short file claiming a huge
   // picture costs nothing.
   if (!bmp::IsRle(h.encoding) && pixels.size < bmp::UncompressedSize(h)) {
-    throw TextureError(file, "the file is truncated: its " + std::to_string(h.width) + " x " +
-                                 std::to_string(h.height) + " pixels need " +
-                                 std::to_string(bmp::UncompressedSize(h)) +
+    throw TextureError(file, "the file is truncated: its " + SizeText(h.width, h.height) +
+                                 " pixels need " + std::to_string(bmp::UncompressedSize(h)) +
                                  " bytes of pixel data, but only " + std::to_string(pixels.size) +
                                  " follow the data offset");
   }

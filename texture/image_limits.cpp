@@ -4,8 +4,12 @@
 
 namespace texcube {
 
+std::string SizeText(std::int64_t width, std::int64_t height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file) {
-  const std::string size = std::to_string(width) + " x " + std::to_string(height);
+  const std::string size = SizeText(width, height);
   if (width < 1 || height < 1) {
     throw TextureError(file, "the image size " + size + " is empty or negative");
   }

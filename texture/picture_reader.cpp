@@ -9,10 +9,6 @@
 namespace texcube {
 namespace {
 
-std::string SizeText(std::int64_t width, std::int64_t height) {
-  return std::to_string(width) + " x " + std::to_string(height);
-}
-
 TextureImage DecodeWithToolkit(PictureFormat format, const std::uint8_t* data, std::size_t size,
                                const std::string& file, const PictureDecoder& decoder) {
   const PictureSize stated = ReadPictureSize(format, data, size, file);
