@@ -19,6 +19,7 @@ class GlSurface : public Fl_Gl_Window, public SwapTarget {
   void SwapBuffers() override;
   int handle(int event) override;
   void draw() override;
+  // Every frame comes through here: paint events and the owner's DrawFrame.
   void flush() override;
 
  private:

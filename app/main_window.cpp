@@ -6,7 +6,6 @@
 #include "app/app_title.h"
 #include "app/centre_window.h"
 #include "app/form_resize.h"
-#include "app/frame_renderer.h"
 #include "app/gl_surface.h"
 #include "app/mouse_events.h"
 #include "app/pixel_format.h"
@@ -46,10 +45,9 @@ MainWindow::MainWindow(ViewerState& state)
 float MainWindow::ClientWidth() const { return static_cast<float>(w()); }
 float MainWindow::ClientHeight() const { return static_cast<float>(h()); }
 
+// The same path as a paint event, which knows whether a context exists.
 void MainWindow::DrawFrame() {
-  if (state_.hRC == nullptr) return;
-  surface_->make_current();
-  Form_Paint(state_, *surface_);
+  if (surface_ != nullptr) surface_->flush();
 }
 
 void MainWindow::ShowCentred() {
