@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "app/write_all.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -42,14 +42,7 @@ AtomicOutputFile::~AtomicOutputFile() {
 }
 
 void AtomicOutputFile::Write(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
-  while (size > 0) {
-    const ssize_t wrote = ::write(fd_, bytes, size);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) Fail("cannot be written", wrote < 0 ? errno : ENOSPC);
-    bytes += wrote;
-    size -= static_cast<std::size_t>(wrote);
-  }
+  if (const int error = WriteAll(fd_, data, size)) Fail("cannot be written", error);
 }
 
 void AtomicOutputFile::Commit() {

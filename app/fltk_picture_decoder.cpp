@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/stderr_capture.h"
+#include "app/write_all.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -24,13 +25,8 @@ class MemoryFile {
  public:
   MemoryFile(const std::uint8_t* data, std::size_t size, const std::string& file) {
     fd_ = ::memfd_create("texcube-picture", MFD_CLOEXEC);
-    if (fd_ < 0) Fail(file);
-    for (std::size_t done = 0; done < size;) {
-      const ssize_t wrote = ::write(fd_, data + done, size - done);
-      if (wrote < 0 && errno == EINTR) continue;
-      if (wrote <= 0) Fail(file);
-      done += static_cast<std::size_t>(wrote);
-    }
+    if (fd_ < 0) Fail(file, errno);
+    if (const int error = WriteAll(fd_, data, size)) Fail(file, error);
     path_ = "/proc/self/fd/" + std::to_string(fd_);
   }
   ~MemoryFile() {
@@ -41,10 +37,10 @@ class MemoryFile {
   const char* path() const { return path_.c_str(); }
 
  private:
-  void Fail(const std::string& file) {
-    const std::string reason = std::strerror(errno);
+  [[noreturn]] void Fail(const std::string& file, int error) {
     if (fd_ >= 0) ::close(fd_);
-    throw TextureError(file, "cannot be handed to the JPEG decoder: " + reason);
+    throw TextureError(file, std::string("cannot be handed to the JPEG decoder: ") +
+                                 std::strerror(error));
   }
   int fd_ = -1;
   std::string path_;
