@@ -9,14 +9,10 @@
 
 namespace texcube {
 
-std::string FatalErrorText(const std::string& strMessage) { return "Fatal Error: " + strMessage; }
-
-std::string FatalErrorCaption() { return std::string("Fatal Error In ") + kAppTitle; }
-
 void FatalError(MainWindow& frmMain, const std::string& strMessage) {
-  const std::string text = FatalErrorText(strMessage);
+  const std::string text = "Fatal Error: " + strMessage;
   std::fprintf(stderr, "%s: %s\n", kAppTitle, text.c_str());
-  ShowMessageBox(FatalErrorCaption(), text, MessageIcon::Stop);
+  ShowMessageBox(std::string("Fatal Error In ") + kAppTitle, text, MessageIcon::Stop);
   frmMain.Unload();
   std::exit(EXIT_FAILURE);
 }

@@ -6,9 +6,6 @@ namespace texcube {
 
 class MainWindow;
 
-std::string FatalErrorText(const std::string& strMessage);
-std::string FatalErrorCaption();
-
 // Shows "Fatal Error: " + strMessage in a modal stop box captioned "Fatal
 // Error In " + the application title, and, once OK is pressed, unloads the
 // window and ends the program with status 1. The text also goes to stderr

@@ -7,13 +7,11 @@
 
 namespace texcube {
 
-std::string LoadErrorText(const TextureError& error) {
-  return "Could not open \"" + error.file() + "\":\n" + error.reason();
-}
-
 void LoadErrorBox::Report(const TextureError& error) {
   std::fprintf(stderr, "%s: %s\n", kAppTitle, error.what());
-  ShowMessageBox(kLoadErrorCaption, LoadErrorText(error), MessageIcon::Warning);
+  ShowMessageBox("Cannot Open Texture",
+                 "Could not open \"" + error.file() + "\":\n" + error.reason(),
+                 MessageIcon::Warning);
 }
 
 }  // namespace texcube

@@ -11,8 +11,4 @@ class LoadErrorBox : public LoadErrorReporter {
   void Report(const TextureError& error) override;
 };
 
-// The box's caption and text for a file that cannot be used.
-constexpr const char* kLoadErrorCaption = "Cannot Open Texture";
-std::string LoadErrorText(const TextureError& error);
-
 }  // namespace texcube
