@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/fltk_picture_decoder.h"
+#include "fuzz/fuzz_size_limit.h"
 #include "texture/bmp_decoder.h"
 #include "texture/bmp_header.h"
 #include "texture/picture_header.h"
@@ -14,33 +15,25 @@
 
 namespace {
 
-// A few bytes can claim up to 2^28 pixels; those cost a fill of up to 1 GiB
-// per input through the same code as small pictures, so they are skipped.
-constexpr std::int64_t kLargestFuzzedPicture = std::int64_t{1} << 20;
-
-std::int64_t StatedPixels(const std::uint8_t* data, std::size_t size) {
+bool ClaimsTooLarge(const std::uint8_t* data, std::size_t size) {
   try {
     if (const auto format = texcube::SniffPictureFormat(data, size)) {
       const texcube::PictureSize s = texcube::ReadPictureSize(*format, data, size, "fuzz");
-      // PNG sides are 32-bit: keep their product from overflowing.
-      if (s.width > kLargestFuzzedPicture || s.height > kLargestFuzzedPicture) {
-        return kLargestFuzzedPicture + 1;
-      }
-      return s.width * s.height;
+      return texcube::fuzz::TooLargeToFuzz(s.width, s.height);
     }
     if (texcube::LooksLikeBmp(data, size)) {
       const texcube::bmp::Header header = texcube::bmp::ParseHeader(data, size, "fuzz");
-      return header.width * header.height;
+      return texcube::fuzz::TooLargeToFuzz(header.width, header.height);
     }
   } catch (const texcube::TextureError&) {
   }
-  return 0;
+  return false;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (StatedPixels(data, size) > kLargestFuzzedPicture) return 0;
+  if (ClaimsTooLarge(data, size)) return 0;
   try {
     const texcube::TextureImage image =
         texcube::DecodePicture(data, size, "fuzz", texcube::FltkPictureDecoder());

@@ -1,7 +1,6 @@
 // libFuzzer entry point for the QVX reader, through a real file as the viewer
 // reads it: any input must load or be refused with TextureError, and a loaded
 // image must be exactly the bytes after the header, zero-filled when short.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,27 +9,24 @@
 #include <cstring>
 #include <string>
 
+#include "fuzz/fuzz_size_limit.h"
 #include "texture/qvx_format.h"
 #include "texture/qvx_reader.h"
 #include "texture/texture_error.h"
 
 namespace {
 
-// Headers may claim up to 2^28 pixels from a few bytes; those run through the
-// same code as small ones but cost a 768 MiB fill per input.
-constexpr std::int64_t kLargestFuzzedPicture = std::int64_t{1} << 20;
-
-// One file per fuzzing process, rewritten for every input; the name ends in
-// .qvx so that it is the QVX reader's by name, as in the viewer.
-class InputFile {
+// One file per fuzzing process, rewritten for every input, named *.qvx like
+// every file the viewer hands to the QVX reader.
+class ScratchFile {
  public:
-  InputFile() {
+  ScratchFile() {
     const char* dir = std::getenv("TMPDIR");
     path_ = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/texcube-fuzz-XXXXXX.qvx";
     fd_ = ::mkstemps(path_.data(), 4);
     if (fd_ < 0) std::abort();
   }
-  ~InputFile() {
+  ~ScratchFile() {
     ::close(fd_);
     ::unlink(path_.c_str());
   }
@@ -46,13 +42,13 @@ class InputFile {
   int fd_ = -1;
 };
 
-bool TooLargeToFuzz(const std::uint8_t* data, std::size_t size) {
+bool ClaimsTooLarge(const std::uint8_t* data, std::size_t size) {
   if (size < texcube::kQvxHeaderBytes) return false;
   texcube::QvxHeader header;
   std::copy(data, data + header.size(), header.begin());
   try {
     const texcube::QvxSize s = texcube::QvxImageSize(header, "fuzz.qvx");
-    return std::int64_t{s.width} * s.height > kLargestFuzzedPicture;
+    return texcube::fuzz::TooLargeToFuzz(s.width, s.height);
   } catch (const texcube::TextureError&) {
     return false;
   }
@@ -61,8 +57,8 @@ bool TooLargeToFuzz(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static InputFile file;
-  if (TooLargeToFuzz(data, size)) return 0;
+  static ScratchFile file;
+  if (ClaimsTooLarge(data, size)) return 0;
   const std::string& path = file.Write(data, size);
   try {
     const texcube::TextureImage image = texcube::ReadQvxFile(path);
