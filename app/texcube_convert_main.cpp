@@ -2,7 +2,6 @@
 // exactly as the viewer does and writes the texture image it would upload,
 // as a QVX texture or as bare RGB bytes.
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
