@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/file_contents.h"
+
 extern char** environ;
 
 namespace texcube::test {
@@ -45,13 +47,6 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   for (auto& s : strings) pointers.push_back(s.data());
   pointers.push_back(nullptr);
   return pointers;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 int DecodeStatus(int status) {
@@ -122,7 +117,7 @@ long ChildProcess::CpuTicks() const {
   return utime + stime;
 }
 
-std::string ChildProcess::Stderr() const { return ReadFile(stderr_path_); }
-std::string ChildProcess::Stdout() const { return ReadFile(stdout_path_); }
+std::string ChildProcess::Stderr() const { return testing::ReadText(stderr_path_); }
+std::string ChildProcess::Stdout() const { return testing::ReadText(stdout_path_); }
 
 }  // namespace texcube::test

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
-#include "tests/texture/temp_dir.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/temp_dir.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
 

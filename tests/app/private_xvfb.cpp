@@ -10,11 +10,12 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "tests/support/file_contents.h"
 
 extern char** environ;
 
@@ -68,12 +69,7 @@ bool PrivateXvfb::AcceptsClients() const {
   return false;
 }
 
-std::string PrivateXvfb::Log() const {
-  std::ifstream in(log_path_);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string PrivateXvfb::Log() const { return testing::ReadText(log_path_); }
 
 PrivateXvfb::~PrivateXvfb() {
   kill(pid_, SIGTERM);

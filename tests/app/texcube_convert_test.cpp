@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "picture_files.h"
-#include "tests/texture/temp_dir.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 

@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "tests/app/child_process.h"
-#include "tests/app/picture_files.h"
 #include "tests/app/private_xvfb.h"
 #include "tests/app/x_tools.h"
-#include "tests/texture/temp_dir.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace texcube::test {
 namespace {

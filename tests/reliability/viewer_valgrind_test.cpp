@@ -5,25 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/app/child_process.h"
 #include "tests/app/x_tools.h"
-#include "tests/texture/temp_dir.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/temp_dir.h"
 
 namespace texcube::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string Text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ViewerUnderValgrind, OpenSpinAndCloseHaveNoMemoryErrors) {
   testing::TempDir dir;
@@ -35,7 +27,7 @@ TEST(ViewerUnderValgrind, OpenSpinAndCloseHaveNoMemoryErrors) {
                        "samples/texcube.bmp"});
   // Everything runs about 30 times slower under memcheck.
   const auto window = WaitForWindow(viewer.pid(), "^texcube$", 120s);
-  ASSERT_TRUE(window) << Text(log);
+  ASSERT_TRUE(window) << testing::ReadText(log);
   const auto drawn_by = std::chrono::steady_clock::now() + 60s;
   Image frame = Screenshot(*window);
   while (LitPixels(frame) < 2000 && std::chrono::steady_clock::now() < drawn_by) {
@@ -55,7 +47,7 @@ TEST(ViewerUnderValgrind, OpenSpinAndCloseHaveNoMemoryErrors) {
   }
   EXPECT_EQ(changes, 3) << "the cube did not spin";
   SendDeleteWindow(*window);
-  EXPECT_EQ(viewer.WaitForExit(180s), 0) << Text(log) << viewer.Stderr();
+  EXPECT_EQ(viewer.WaitForExit(180s), 0) << testing::ReadText(log) << viewer.Stderr();
 }
 
 }  // namespace

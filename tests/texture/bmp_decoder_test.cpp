@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bmp_builder.h"
+#include "tests/support/bmp_builder.h"
 #include "texture/texture_error.h"
 
 namespace texcube {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bmp_builder.h"
 #include "fake_picture_decoder.h"
-#include "temp_dir.h"
+#include "tests/support/bmp_builder.h"
+#include "tests/support/temp_dir.h"
 
 namespace texcube {
 namespace {

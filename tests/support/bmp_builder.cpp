@@ -1,4 +1,4 @@
-#include "bmp_builder.h"
+#include "tests/support/bmp_builder.h"
 
 #include <algorithm>
 

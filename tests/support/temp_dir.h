@@ -25,6 +25,4 @@ class TempDir {
   std::string path_;
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path);
-
 }  // namespace texcube::testing

@@ -1,4 +1,4 @@
-#include "picture_files.h"
+#include "tests/support/picture_files.h"
 
 // jpeglib.h uses size_t and FILE without including their headers.
 #include <cstddef>
