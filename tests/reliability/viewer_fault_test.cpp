@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "tests/app/x_tools.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/qvx_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::test {
@@ -42,10 +42,7 @@ constexpr auto kEnd = 15s;
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 Bytes QvxWithHeader(float width, float height) {
-  Bytes bytes(8 + 12, 0x80);
-  std::memcpy(bytes.data(), &width, 4);
-  std::memcpy(bytes.data() + 4, &height, 4);
-  return bytes;
+  return testing::BuildQvx(width, height, Bytes(12, 0x80));
 }
 
 Bytes FirstBytes(const std::string& path, std::size_t count) {

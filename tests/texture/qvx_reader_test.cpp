@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "tests/support/qvx_builder.h"
 #include "tests/support/temp_dir.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
@@ -16,24 +16,11 @@ namespace texcube {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::BuildQvx;
 using testing::TempDir;
 
-void PutFloat(float value, Bytes& out) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &value, 4);
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-}
-
-Bytes Qvx(float width, float height, const Bytes& pixels = {}) {
-  Bytes file;
-  PutFloat(width, file);
-  PutFloat(height, file);
-  file.insert(file.end(), pixels.begin(), pixels.end());
-  return file;
-}
-
 QvxHeader Header(float width, float height) {
-  const Bytes bytes = Qvx(width, height);
+  const Bytes bytes = BuildQvx(width, height);
   QvxHeader header{};
   std::copy(bytes.begin(), bytes.end(), header.begin());
   return header;
@@ -41,7 +28,8 @@ QvxHeader Header(float width, float height) {
 
 TEST(QvxReader, TwinOfTheTwoPixelBitmap) {
   TempDir dir;
-  const TextureImage image = ReadQvxFile(dir.Write("two.qvx", Qvx(2.0f, 1.0f, {0xFF, 0, 0, 0, 0, 0xFF})));
+  const TextureImage image =
+      ReadQvxFile(dir.Write("two.qvx", BuildQvx(2.0f, 1.0f, {0xFF, 0, 0, 0, 0, 0xFF})));
   EXPECT_EQ(image.width, 2);
   EXPECT_EQ(image.height, 1);
   EXPECT_EQ(image.rgb, (Bytes{0xFF, 0, 0, 0, 0, 0xFF}));
@@ -51,7 +39,7 @@ TEST(QvxReader, TrailingBytesChangeNothing) {
   TempDir dir;
   Bytes pixels(64 * 64 * 3);
   for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7);
-  const Bytes exact = Qvx(64, 64, pixels);
+  const Bytes exact = BuildQvx(64, 64, pixels);
   ASSERT_EQ(exact.size(), 8u + 12288u);
   Bytes longer = exact;
   longer.insert(longer.end(), 100, 0xAB);
@@ -63,9 +51,9 @@ TEST(QvxReader, TrailingBytesChangeNothing) {
 
 TEST(QvxReader, ShortPixelBlockIsZeroFilled) {
   TempDir dir;
-  const TextureImage image = ReadQvxFile(dir.Write("short.qvx", Qvx(2, 2, {1, 2, 3, 4, 5})));
+  const TextureImage image = ReadQvxFile(dir.Write("short.qvx", BuildQvx(2, 2, {1, 2, 3, 4, 5})));
   EXPECT_EQ(image.rgb, (Bytes{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
-  const TextureImage header_only = ReadQvxFile(dir.Write("bare.qvx", Qvx(1, 1)));
+  const TextureImage header_only = ReadQvxFile(dir.Write("bare.qvx", BuildQvx(1, 1)));
   EXPECT_EQ(header_only.rgb, (Bytes{0, 0, 0}));
 }
 
