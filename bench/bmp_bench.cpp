@@ -2,88 +2,37 @@
 // and writing the output buffer once. Both pictures are 4096 x 4096.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "rle8_bmp.h"
+#include "tests/support/bmp_builder.h"
 #include "texture/bmp_decoder.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::uint32_t kSide = 4096;
-
-void Put32(Bytes& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
-Bytes Headers(std::uint16_t bits, std::uint32_t compression, std::uint32_t colours,
-              std::uint32_t pixel_bytes) {
-  const std::uint32_t offset = 54 + 4 * colours;
-  Bytes out = {'B', 'M'};
-  Put32(out, offset + pixel_bytes);
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, 40);
-  Put32(out, kSide);
-  Put32(out, kSide);
-  Put32(out, 1u | std::uint32_t{bits} << 16);
-  Put32(out, compression);
-  Put32(out, pixel_bytes);
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, colours);
-  Put32(out, 0);
-  for (std::uint32_t i = 0; i < colours; ++i) Put32(out, i * 0x010203u & 0xFFFFFF);
-  return out;
-}
+constexpr int kSide = 4096;
 
 const Bytes& Bgr24File() {
   static const Bytes file = [] {
-    Bytes pixels(std::size_t{3} * kSide * kSide);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 + i / 4099);
-    Bytes out = Headers(24, 0, 0, static_cast<std::uint32_t>(pixels.size()));
-    out.insert(out.end(), pixels.begin(), pixels.end());
-    return out;
+    texcube::testing::BmpParts parts;
+    parts.width = kSide;
+    parts.height = kSide;
+    parts.pixels.resize(std::size_t{3} * kSide * kSide);
+    for (std::size_t i = 0; i < parts.pixels.size(); ++i) {
+      parts.pixels[i] = static_cast<std::uint8_t>(i * 7 + i / 4099);
+    }
+    return texcube::testing::BuildBmp(parts);
   }();
   return file;
 }
 
-// A picture of flat bands (runs of 1 to 64 pixels) with a noisy stretch in
-// every row (absolute blocks), one end-of-line per row.
 const Bytes& Rle8File() {
-  static const Bytes file = [] {
-    Bytes stream;
-    std::uint32_t seed = 12345;
-    for (std::uint32_t y = 0; y < kSide; ++y) {
-      std::uint32_t x = 0;
-      while (x < kSide) {
-        seed = seed * 1103515245u + 12345u;
-        if (x % 1024 == 512) {
-          const std::uint32_t n = 200;
-          stream.push_back(0);
-          stream.push_back(static_cast<std::uint8_t>(n));
-          for (std::uint32_t k = 0; k < n; ++k) stream.push_back(static_cast<std::uint8_t>(seed >> (k % 24)));
-          x += n;
-          continue;
-        }
-        const std::uint32_t run = std::min<std::uint32_t>(1 + (seed >> 16) % 64, kSide - x);
-        stream.push_back(static_cast<std::uint8_t>(run));
-        stream.push_back(static_cast<std::uint8_t>(seed >> 8));
-        x += run;
-      }
-      stream.push_back(0);
-      stream.push_back(0);
-    }
-    stream.push_back(0);
-    stream.push_back(1);
-    Bytes out = Headers(8, 1, 256, static_cast<std::uint32_t>(stream.size()));
-    out.insert(out.end(), stream.begin(), stream.end());
-    return out;
-  }();
+  static const Bytes file = texcube::bench::Rle8Bmp(kSide);
   return file;
 }
 
