@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/app/child_process.h"
 #include "tests/app/private_xvfb.h"
 #include "tests/app/x_tools.h"
+#include "tests/support/child_process.h"
 
 namespace texcube::test {
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/child_process.h"
 #include "tests/app/private_xvfb.h"
 #include "tests/app/x_tools.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <string>
 
-#include "tests/app/child_process.h"
 #include "tests/app/x_tools.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/temp_dir.h"
 
