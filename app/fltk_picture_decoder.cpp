@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/stderr_capture.h"
-#include "app/write_all.h"
+#include "converter/write_all.h"
 #include "texture/texture_error.h"
 
 namespace texcube {

@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 
 #include <gtest/gtest.h>
 
-#include "app/swap_interval.h"
+#include "app/window/swap_interval.h"
 
 namespace texcube::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/swap_target.h"
+#include "app/frame/swap_target.h"
 
 namespace texcube::test {
 

@@ -5,7 +5,7 @@
 #include <FL/Fl_Gl_Window.H>
 #include <GL/glx.h>
 
-#include "app/pixel_format.h"
+#include "app/window/pixel_format.h"
 
 namespace texcube::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/form_resize.h"
-#include "app/frame_renderer.h"
-#include "app/scene_setup.h"
+#include "app/frame/form_resize.h"
+#include "app/frame/frame_renderer.h"
+#include "app/frame/scene_setup.h"
 #include "tests/app/allocation_counter.h"
 #include "core/mouse_interaction.h"
 #include "tests/app/expected_matrices.h"

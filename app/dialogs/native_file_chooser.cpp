@@ -1,4 +1,4 @@
-#include "app/native_file_chooser.h"
+#include "app/dialogs/native_file_chooser.h"
 
 #include <unistd.h>
 

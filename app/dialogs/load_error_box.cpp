@@ -1,9 +1,9 @@
-#include "app/load_error_box.h"
+#include "app/dialogs/load_error_box.h"
 
 #include <cstdio>
 
-#include "app/app_title.h"
-#include "app/message_box.h"
+#include "app/window/app_title.h"
+#include "app/dialogs/message_box.h"
 
 namespace texcube {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/atomic_output_file.h"
+#include "converter/atomic_output_file.h"
 #include "app/fltk_picture_decoder.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/swap_target.h"
+#include "app/frame/swap_target.h"
 #include "core/viewer_state.h"
 
 namespace texcube {

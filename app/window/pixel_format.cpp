@@ -1,8 +1,8 @@
-#include "app/pixel_format.h"
+#include "app/window/pixel_format.h"
 
 #include <GL/glx.h>
 
-#include "app/fatal_error.h"
+#include "app/dialogs/fatal_error.h"
 
 namespace texcube {
 

@@ -1,4 +1,4 @@
-#include "app/frame_renderer.h"
+#include "app/frame/frame_renderer.h"
 
 #include <GL/gl.h>
 

@@ -2,7 +2,7 @@
 
 #include <FL/Fl_Gl_Window.H>
 
-#include "app/swap_target.h"
+#include "app/frame/swap_target.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
 

@@ -1,4 +1,4 @@
-#include "app/message_box.h"
+#include "app/dialogs/message_box.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/centre_window.h"
+#include "app/window/centre_window.h"
 
 namespace texcube {
 namespace {

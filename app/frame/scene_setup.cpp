@@ -1,4 +1,4 @@
-#include "app/scene_setup.h"
+#include "app/frame/scene_setup.h"
 
 #include <GL/glu.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/viewport.h"
+#include "app/frame/viewport.h"
 
 namespace texcube {
 namespace {

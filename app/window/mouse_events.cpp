@@ -1,4 +1,4 @@
-#include "app/mouse_events.h"
+#include "app/window/mouse_events.h"
 
 #include <FL/Enumerations.H>
 #include <FL/Fl.H>

@@ -1,15 +1,15 @@
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "app/app_title.h"
-#include "app/centre_window.h"
-#include "app/form_resize.h"
-#include "app/gl_surface.h"
-#include "app/mouse_events.h"
-#include "app/pixel_format.h"
-#include "app/swap_interval.h"
+#include "app/window/app_title.h"
+#include "app/window/centre_window.h"
+#include "app/frame/form_resize.h"
+#include "app/window/gl_surface.h"
+#include "app/window/mouse_events.h"
+#include "app/window/pixel_format.h"
+#include "app/window/swap_interval.h"
 
 namespace texcube {
 namespace {

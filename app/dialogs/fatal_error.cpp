@@ -1,11 +1,11 @@
-#include "app/fatal_error.h"
+#include "app/dialogs/fatal_error.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_title.h"
-#include "app/main_window.h"
-#include "app/message_box.h"
+#include "app/window/app_title.h"
+#include "app/window/main_window.h"
+#include "app/dialogs/message_box.h"
 
 namespace texcube {
 

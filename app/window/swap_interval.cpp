@@ -1,4 +1,4 @@
-#include "app/swap_interval.h"
+#include "app/window/swap_interval.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/event_loop.h"
+#include "app/startup/event_loop.h"
 
 #include <FL/Fl.H>
 

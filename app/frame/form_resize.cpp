@@ -1,10 +1,10 @@
-#include "app/form_resize.h"
+#include "app/frame/form_resize.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "app/frame_renderer.h"
-#include "app/viewport.h"
+#include "app/frame/frame_renderer.h"
+#include "app/frame/viewport.h"
 
 namespace texcube {
 

@@ -1,4 +1,4 @@
-#include "app/atomic_output_file.h"
+#include "converter/atomic_output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/write_all.h"
+#include "converter/write_all.h"
 #include "texture/texture_error.h"
 
 namespace texcube {

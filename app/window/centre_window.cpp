@@ -1,4 +1,4 @@
-#include "app/centre_window.h"
+#include "app/window/centre_window.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

@@ -1,7 +1,7 @@
-#include "app/gl_surface.h"
+#include "app/window/gl_surface.h"
 
-#include "app/frame_renderer.h"
-#include "app/mouse_events.h"
+#include "app/frame/frame_renderer.h"
+#include "app/window/mouse_events.h"
 
 namespace texcube {
 

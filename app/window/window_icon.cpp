@@ -1,9 +1,9 @@
-#include "app/window_icon.h"
+#include "app/window/window_icon.h"
 
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
-#include "app/app_title.h"
+#include "app/window/app_title.h"
 #include "window_icon_png.h"
 
 namespace texcube {

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/form_load.h"
-#include "app/main_window.h"
-#include "app/window_icon.h"
+#include "app/startup/command_line.h"
+#include "app/startup/form_load.h"
+#include "app/window/main_window.h"
+#include "app/window/window_icon.h"
 #include "core/viewer_state.h"
 
 int main(int argc, char** argv) {

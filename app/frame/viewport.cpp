@@ -1,4 +1,4 @@
-#include "app/viewport.h"
+#include "app/frame/viewport.h"
 
 #include <GL/gl.h>
 

@@ -1,16 +1,16 @@
-#include "app/form_load.h"
+#include "app/startup/form_load.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/event_loop.h"
-#include "app/fatal_error.h"
+#include "app/startup/event_loop.h"
+#include "app/dialogs/fatal_error.h"
 #include "app/fltk_picture_decoder.h"
-#include "app/load_error_box.h"
-#include "app/native_file_chooser.h"
-#include "app/scene_setup.h"
+#include "app/dialogs/load_error_box.h"
+#include "app/dialogs/native_file_chooser.h"
+#include "app/frame/scene_setup.h"
 #include "core/mouse_interaction.h"
 #include "texture/load_texture.h"
 
