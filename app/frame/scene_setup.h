@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "core/viewer_state.h"
 
 namespace texcube {
@@ -19,5 +22,9 @@ bool SetupScene(const ViewerState& s, float client_width, float client_height);
 // with gluScaleImage, so an oversized picture still shows instead of leaving
 // a white cube. Returns false when the GL or GLU reports an error.
 bool UploadTexture(const ViewerState& s, GLint max_side);
+// The same for an image held outside the state: rgb holds 3 * width * height
+// bytes laid out as TextureData.
+bool UploadTextureImage(const std::vector<std::uint8_t>& rgb, GLint width, GLint height,
+                        GLint max_side);
 
 }  // namespace texcube

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/startup/event_loop.h"
+#include "app/commands/open_picture.h"
 #include "app/dialogs/fatal_error.h"
 #include "app/fltk_picture_decoder.h"
 #include "app/dialogs/load_error_box.h"
@@ -49,8 +50,9 @@ int Form_Load(MainWindow& frmMain, ViewerState& s, const std::string& initial_pa
   if (!SetupScene(s, frmMain.ClientWidth(), frmMain.ClientHeight())) {
     FatalError(frmMain, UploadFailure(s));
   }
-  // The GL holds its own copy now; the run never uploads again.
+  // The GL holds its own copy now; a new picture comes through ReplacePicture.
   std::vector<std::uint8_t>().swap(s.TextureData);
+  ReloadOnRewrite(frmMain);
   RunEventLoop(s, frmMain);
   return 0;
 }

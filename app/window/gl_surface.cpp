@@ -1,17 +1,25 @@
 #include "app/window/gl_surface.h"
 
 #include "app/frame/frame_renderer.h"
+#include "app/overlay/message_line.h"
+#include "app/window/drop_events.h"
+#include "app/window/main_window.h"
 #include "app/window/mouse_events.h"
 
 namespace texcube {
 
-GlSurface::GlSurface(int width, int height, ViewerState& state, ViewerWindow& owner)
+GlSurface::GlSurface(int width, int height, ViewerState& state, MainWindow& owner)
     : Fl_Gl_Window(0, 0, width, height), state_(state), owner_(owner) {}
 
-void GlSurface::SwapBuffers() { swap_buffers(); }
+// Overlays go here, one call each, after the cube and before the swap.
+void GlSurface::SwapBuffers() {
+  DrawMessageLine();
+  swap_buffers();
+}
 
 int GlSurface::handle(int event) {
   if (HandleMouseEvent(event, state_, owner_)) return 1;
+  if (HandleDropEvent(event, owner_)) return 1;
   return Fl_Gl_Window::handle(event);
 }
 

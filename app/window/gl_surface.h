@@ -12,10 +12,13 @@ namespace texcube {
 // the pixel format step on: X11 fixes a window's visual when the window is
 // created, and the pixel format is chosen after the file dialog. It paints
 // only while the rendering context exists (hRC set).
+class MainWindow;
+
 class GlSurface : public Fl_Gl_Window, public SwapTarget {
  public:
-  GlSurface(int width, int height, ViewerState& state, ViewerWindow& owner);
+  GlSurface(int width, int height, ViewerState& state, MainWindow& owner);
 
+  // Draws what goes over the cube, then swaps.
   void SwapBuffers() override;
   int handle(int event) override;
   void draw() override;
@@ -24,7 +27,7 @@ class GlSurface : public Fl_Gl_Window, public SwapTarget {
 
  private:
   ViewerState& state_;
-  ViewerWindow& owner_;
+  MainWindow& owner_;
 };
 
 }  // namespace texcube

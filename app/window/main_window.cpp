@@ -3,7 +3,10 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include "app/commands/command_keys.h"
+#include "app/overlay/message_line.h"
 #include "app/window/app_title.h"
+#include "app/window/drop_events.h"
 #include "app/window/centre_window.h"
 #include "app/frame/form_resize.h"
 #include "app/window/gl_surface.h"
@@ -50,6 +53,12 @@ void MainWindow::DrawFrame() {
   if (surface_ != nullptr) surface_->flush();
 }
 
+bool MainWindow::MakeContextCurrent() {
+  if (state_.hRC == nullptr) return false;
+  surface_->make_current();
+  return true;
+}
+
 void MainWindow::ShowCentred() {
   CentreOnScreen(*this);
   show();
@@ -60,6 +69,7 @@ void MainWindow::CreateGlSurface() {
   surface_ = new GlSurface(w(), h(), state_, *this);
   end();
   resizable(surface_);
+  SetMessageLineSurface(surface_);
   SetupPixelFormat(*surface_, *this);
   surface_->show();
 }
@@ -72,6 +82,7 @@ void MainWindow::CreateRenderContext() {
 
 void MainWindow::Unload() {
   state_.QuitRequested = true;
+  SetMessageLineSurface(nullptr);
   if (state_.hRC != nullptr) {
     // Hands the context back to FLTK for deletion. The context is the one
     // FLTK made current, so FLTK makes no context current before it deletes it.
@@ -84,6 +95,13 @@ void MainWindow::Unload() {
 int MainWindow::handle(int event) {
   // Once the GL child exists it covers the client area and gets the mouse.
   if (surface_ == nullptr && HandleMouseEvent(event, state_, *this)) return 1;
+  // Keys come as FL_KEYBOARD to the focus, or as FL_SHORTCUT when nothing
+  // has the focus; either way only once the cube is up.
+  if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && state_.hRC != nullptr &&
+      RunPictureKey(*this)) {
+    return 1;
+  }
+  if (HandleDropEvent(event, *this)) return 1;
   return Fl_Window::handle(event);
 }
 

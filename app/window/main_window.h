@@ -20,6 +20,11 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // A frame now, when there is a context to draw it with.
   void DrawFrame() override;
 
+  ViewerState& State() { return state_; }
+  // Makes hRC current for a GL call outside a frame; false when there is no
+  // context (before start-up made it, or after unload).
+  bool MakeContextCurrent();
+
   void ShowCentred();
   // The pixel format step: creates the GL child with the requested format,
   // or ends the program through FatalError.

@@ -1,0 +1,78 @@
+#include "app/overlay/message_line.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Widget.H>
+#include <FL/gl.h>
+
+#include <cstdio>
+
+#include "app/window/app_title.h"
+
+namespace texcube {
+namespace {
+
+constexpr double kShownSeconds = 5.0;
+constexpr int kFontSize = 12;
+constexpr int kMargin = 4;
+
+std::string g_line;
+Fl_Widget* g_surface = nullptr;
+
+void Redraw() {
+  if (g_surface != nullptr) g_surface->redraw();
+}
+
+void ClearAfterTimeout(void*) { ClearMessageLine(); }
+
+// A dark band across the bottom of the GL area, then the text on it, in
+// window pixels. Depth test and texturing are off for it and come back with
+// the attributes; both matrices are pushed, so the renderer finds its
+// model-view stack as it left it.
+void DrawBand(const char* text, int width, int height) {
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_DEPTH_TEST);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, width, 0, height, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  gl_font(FL_HELVETICA, kFontSize);
+  const int band = gl_height() + 2 * kMargin;
+  glColor3ub(40, 40, 40);
+  glRecti(0, 0, width, band);
+  glColor3ub(255, 255, 255);
+  gl_draw(text, kMargin, kMargin + gl_descent());
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+}  // namespace
+
+void ShowMessageLine(const std::string& line) {
+  std::fprintf(stderr, "%s: %s\n", kAppTitle, line.c_str());
+  g_line = line;
+  Fl::remove_timeout(ClearAfterTimeout);
+  Fl::add_timeout(kShownSeconds, ClearAfterTimeout);
+  Redraw();
+}
+
+void ClearMessageLine() {
+  Fl::remove_timeout(ClearAfterTimeout);
+  if (g_line.empty()) return;
+  g_line.clear();
+  Redraw();
+}
+
+void SetMessageLineSurface(Fl_Widget* surface) { g_surface = surface; }
+
+void DrawMessageLine() {
+  if (g_line.empty() || g_surface == nullptr) return;
+  DrawBand(g_line.c_str(), g_surface->w(), g_surface->h());
+}
+
+}  // namespace texcube

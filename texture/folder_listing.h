@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace texcube {
+
+// The folder that holds the file at path ("." for a bare name).
+std::string FolderOf(const std::string& path);
+// The file name at the end of path.
+std::string NameOf(const std::string& path);
+// The file called name in the folder of path, spelled as path spells its
+// folder (a bare name stays bare).
+std::string SiblingPath(const std::string& path, const std::string& name);
+
+// The names of the entries of folder that are files or links to files, in
+// no particular order. Read each time it is asked for: the folder changes
+// while the viewer runs. Throws TextureError(folder, reason) when the folder
+// cannot be read.
+std::vector<std::string> ListFolder(const std::string& folder);
+
+}  // namespace texcube

@@ -1,0 +1,27 @@
+#include "texture/folder_step.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "texture/natural_order.h"
+#include "texture/picture_extensions.h"
+
+namespace texcube {
+
+std::vector<std::string> StepCandidates(std::vector<std::string> names, const std::string& current,
+                                        StepDirection direction) {
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [&](const std::string& name) {
+                               return name == current || !HasPictureExtension(name);
+                             }),
+              names.end());
+  std::sort(names.begin(), names.end(), NaturalLess);
+  // The first name after current: where the next step starts, and one past
+  // where the previous step starts.
+  const auto after = std::upper_bound(names.begin(), names.end(), current, NaturalLess);
+  std::rotate(names.begin(), after, names.end());
+  if (direction == StepDirection::Previous) std::reverse(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace texcube
