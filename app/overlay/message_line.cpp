@@ -4,7 +4,9 @@
 #include <FL/Fl_Widget.H>
 #include <FL/gl.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "app/window/app_title.h"
 
@@ -23,6 +25,31 @@ void Redraw() {
 }
 
 void ClearAfterTimeout(void*) { ClearMessageLine(); }
+
+// The words one by one, each space a move of the raster position by the
+// average glyph width so far: Mesa's X font glyph for a space moves the
+// raster position by nothing, so gl_draw alone runs the words together.
+void DrawWords(const char* text, int x, int y) {
+  glRasterPos2i(x, y);
+  GLfloat drawn = 0;
+  int glyphs = 0;
+  for (const char* word = text; *word != '\0';) {
+    const char* end = std::strchr(word, ' ');
+    const int length =
+        static_cast<int>(end == nullptr ? std::strlen(word) : static_cast<std::size_t>(end - word));
+    GLfloat before[4];
+    GLfloat after[4];
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, before);
+    gl_draw(word, length);
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, after);
+    drawn += after[0] - before[0];
+    glyphs += length;
+    if (end == nullptr) break;
+    const GLfloat space = glyphs > 0 ? drawn / static_cast<GLfloat>(glyphs) : kFontSize / 2;
+    glBitmap(0, 0, 0, 0, space, 0, nullptr);
+    word = end + 1;
+  }
+}
 
 // A dark band across the bottom of the GL area, then the text on it, in
 // window pixels. Depth test and texturing are off for it and come back with
@@ -44,7 +71,7 @@ void DrawBand(const char* text, int width, int height) {
   glColor3ub(40, 40, 40);
   glRecti(0, 0, width, band);
   glColor3ub(255, 255, 255);
-  gl_draw(text, kMargin, kMargin + gl_descent());
+  DrawWords(text, kMargin, kMargin + gl_descent());
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
