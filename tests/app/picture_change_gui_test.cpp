@@ -251,6 +251,8 @@ TEST_F(PictureChangeGuiTest, OrientationScaleAndSpinSurviveAChange) {
   ASSERT_TRUE(Shows(kRed)) << Diagnosis();
   const Image start = Settled();
   Drag();
+  // The turn happens on the loop passes after the drag: wait for one.
+  ASSERT_NE(ShotUntil([&](const Image& i) { return i != start; }, 5s), start) << Diagnosis();
   ASSERT_TRUE(Xdotool("mousemove --window " + std::to_string(window_) +
                       " 100 100 mousedown 1 mouseup 1"));  // stops it where it is
   const Image turned = Settled();
