@@ -1,10 +1,14 @@
 """One run of each whole-process measurement, for the viewer or the reference."""
 
 import os
+import shutil
+import statistics
+import subprocess
+import tempfile
 import time
 
 from launch import Running
-from xwin import find_window, place, raise_window, spin_drag
+from xwin import find_window, focus, place, press_key, raise_window, spin_drag
 
 START_SIZE = (325, 306)
 # The two programs spin in turns of one slice each, the other one stopped
@@ -37,6 +41,9 @@ class Programs:
 
     def floor(self, picture, idle):
         return [self.reference] + (["--idle"] if idle else []) + [picture]
+
+    def replace_floor(self, picture, runs):
+        return [os.path.join(self.build_dir, "bench", "texcube-replace-floor"), picture, str(runs)]
 
     def run(self, argv):
         return Running(argv, self.shim, self.work_dir)
@@ -110,3 +117,64 @@ def start_up(programs, argv, idle_s=0.0):
         else:
             time.sleep(SETTLE_S)
         return StartUp(first_ns / 1e6, idle, run.peak_rss_bytes())
+
+
+REPLACEMENTS_TIMED = 5
+REPLACEMENTS_FOR_MEMORY = 100
+
+
+def _press_and_wait_frame(run, key):
+    """Nanoseconds from just before the key goes out (xdotool's own start
+    counts against the viewer) to the end of the next presented frame."""
+    before = run.counters().swaps
+    start_ns = time.monotonic_ns()
+    press_key(key)
+    run.wait_swaps_past(before, timeout_s=60.0)
+    return run.counters().last_ns - start_ns
+
+
+def _replace_floor_ms(programs, picture):
+    floor = subprocess.run(programs.replace_floor(picture, 1), capture_output=True, text=True,
+                           check=True)
+    return float(floor.stdout)
+
+
+def replace_ms(programs, picture):
+    """(viewer ms, floor ms, ratio), medians of REPLACEMENTS_TIMED pairs: F5
+    on picture until its frame shows, and in turns with it the texture
+    library's decode plus glTexImage2D of the same file over an image of the
+    same size in a process of its own. The ratio is taken within each pair."""
+    with programs.run(programs.viewer(picture)) as run:
+        run.wait_first_frame()
+        focus(find_window(run.pid))
+        time.sleep(SETTLE_S)
+        pairs = []
+        for i in range(REPLACEMENTS_TIMED):
+            if i % 2:
+                floor = _replace_floor_ms(programs, picture)
+                pairs.append((_press_and_wait_frame(run, "F5") / 1e6, floor))
+            else:
+                viewer = _press_and_wait_frame(run, "F5") / 1e6
+                pairs.append((viewer, _replace_floor_ms(programs, picture)))
+    return (statistics.median(v for v, _ in pairs), statistics.median(f for _, f in pairs),
+            statistics.median(v / f for v, f in pairs))
+
+
+def replacement_peak_growth(programs, small, big):
+    """Peak RSS after REPLACEMENTS_FOR_MEMORY changes alternating the two
+    pictures, minus the peak after the first change to the big one, in bytes.
+    Both pictures are alone in their folder, so PageDown alternates them."""
+    folder = tempfile.mkdtemp(dir=programs.work_dir)
+    for path in (small, big):
+        os.symlink(path, os.path.join(folder, os.path.basename(path)))
+    try:
+        with programs.run(programs.viewer(os.path.join(folder, os.path.basename(small)))) as run:
+            run.wait_first_frame()
+            focus(find_window(run.pid))
+            _press_and_wait_frame(run, "Next")
+            after_one = run.peak_rss_bytes()
+            for _ in range(REPLACEMENTS_FOR_MEMORY - 1):
+                _press_and_wait_frame(run, "Next")
+            return run.peak_rss_bytes() - after_one
+    finally:
+        shutil.rmtree(folder)

@@ -19,7 +19,8 @@ import sys
 import tempfile
 
 from inputs import make_inputs
-from measure import IDLE_S, START_SIZE, Programs, spin_rates, start_up
+from measure import (IDLE_S, REPLACEMENTS_FOR_MEMORY, START_SIZE, Programs, replace_ms,
+                     replacement_peak_growth, spin_rates, start_up)
 from microbench import run_once
 
 BIG_SIZE = (1280, 960)
@@ -53,6 +54,8 @@ def measure_run(i, programs, pictures):
                         lambda: start_up(programs, programs.floor(small, idle=True), IDLE_S))
     row["big"] = pair(i, lambda: start_up(programs, programs.viewer(big)),
                       lambda: start_up(programs, programs.floor(big, idle=True)))
+    row["replace"] = replace_ms(programs, big)
+    row["replacements"] = replacement_peak_growth(programs, small, big)
     return row
 
 
@@ -95,6 +98,14 @@ def whole_process_rows(runs):
                     "%.3f" % median_of(runs, lambda r: growth(r, 0) / growth(r, 1)),
                     "<= %.0f MiB" % (2 * RGB_4096_BYTES / MIB),
                     viewer_growth <= 2 * RGB_4096_BYTES))
+    ratio = median_of(runs, lambda r: r["replace"][2])
+    rows.append(Row("replace 4096x4096 BMP, key to frame, ms",
+                    "%.1f" % median_of(runs, lambda r: r["replace"][0]),
+                    "%.1f" % median_of(runs, lambda r: r["replace"][1]),
+                    "%.3f" % ratio, "<= 1.2", ratio <= 1.2))
+    growth = median_of(runs, lambda r: r["replacements"])
+    rows.append(Row("peak RSS after %d replacements minus 1, MiB" % REPLACEMENTS_FOR_MEMORY,
+                    "%.1f" % (growth / MIB), "", "", "< 10 MiB", growth < 10 * MIB))
     return rows
 
 
@@ -164,6 +175,7 @@ def print_table(rows, runs):
     print("renderer: %s (Xvfb)" % renderer())
     print("medians of %d runs, ratio taken within each run; floor: bench/reference (raw Xlib "
           "+ GLX) for spin, start-up, idle and memory," % runs)
+    print("decoding the file and glTexImage2D over the old image for replace,")
     print("reading the file and writing the image for load, one reference frame at 325x306 "
           "(ns) for core, whose ratio is its share of that frame")
     print()

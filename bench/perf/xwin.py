@@ -67,3 +67,12 @@ def spin_drag(window):
              "mousemove", "--window", window, x + 6, y - 2, "sleep", 0.05,
              "mousemove", "--window", window, x + 12, y - 4, "sleep", 0.05,
              "mouseup", 1)
+
+
+def focus(window):
+    _xdotool("windowfocus", "--sync", window)
+
+
+def press_key(key):
+    """One key to the window that has the focus (see focus)."""
+    _xdotool("key", key)
