@@ -23,8 +23,14 @@ std::string AbsoluteFolder(const std::string& file) {
 }  // namespace
 
 void OpenWithDialog(MainWindow& w) {
+  // The dialog runs an event loop of its own, in which the main window still
+  // gets its keys: one dialog at a time.
+  static bool dialog_up = false;
+  if (dialog_up) return;
+  dialog_up = true;
   NativeFileChooser cdlgFileOpen(AbsoluteFolder(w.State().TextureFileName));
   const std::string path = cdlgFileOpen.Choose();
+  dialog_up = false;
   // The window may have been closed while the dialog was up.
   if (path.empty() || w.State().QuitRequested) return;
   OpenFile(w, path);

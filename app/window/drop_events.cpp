@@ -21,12 +21,15 @@ void OpenDropped(void* window) {
 }  // namespace
 
 int HandleDropEvent(int fl_event, MainWindow& w) {
+  // Before the cube is up there is no picture to replace: the start-up
+  // dialog is the way in then.
+  if (w.State().hRC == nullptr) return 0;
   switch (fl_event) {
     case FL_DND_ENTER:
     case FL_DND_DRAG:
     case FL_DND_LEAVE:
     case FL_DND_RELEASE:
-      return w.State().hRC != nullptr ? 1 : 0;
+      return 1;
     case FL_PASTE: {
       const auto path = FirstFileInUriList(std::string(Fl::event_text(), Fl::event_length()));
       if (!path) {
