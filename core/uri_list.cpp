@@ -16,6 +16,7 @@ std::optional<std::string> PercentDecode(const std::string& text) {
   std::string decoded;
   decoded.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\0') return std::nullopt;  // would cut the path short at open()
     if (text[i] != '%') {
       decoded += text[i];
       continue;
@@ -25,7 +26,7 @@ std::optional<std::string> PercentDecode(const std::string& text) {
     const int low = HexValue(text[i + 2]);
     if (high < 0 || low < 0) return std::nullopt;
     const int byte = high * 16 + low;
-    if (byte == 0) return std::nullopt;  // a NUL would cut the path short at open()
+    if (byte == 0) return std::nullopt;
     decoded += static_cast<char>(byte);
     i += 2;
   }

@@ -43,6 +43,7 @@ TEST(UriList, TakesTheFirstLocalFileDecoded) {
 TEST(UriList, ABrokenFirstLineGivesWayToTheNext) {
   EXPECT_EQ(FirstFileInUriList("file:///bad%0\r\nfile:///tmp/good.bmp\r\n"), "/tmp/good.bmp");
   EXPECT_EQ(FirstFileInUriList(std::string("/a\0b\nfile:///c", 14)), "/c");
+  EXPECT_EQ(FirstFileInUriList(std::string("file:///a\0b\nfile:///c", 21)), "/c");
 }
 
 }  // namespace
