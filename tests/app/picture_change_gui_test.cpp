@@ -239,6 +239,8 @@ TEST_F(PictureChangeGuiTest, AFailedReloadKeepsTheOldPictureSaysWhyAndKeepsWatch
   const Image after = ShotUntil([&](const Image& i) { return i != before; }, 5s);
   EXPECT_NE(after, before) << "the message line shows";
   EXPECT_EQ(AboveMessageLine(after), AboveMessageLine(before)) << "the cube is as it was";
+  EXPECT_EQ(ShotUntil([&](const Image& i) { return i == before; }, 15s), before)
+      << "the line goes after a few seconds";
   Press("F5");
   EXPECT_TRUE(StderrSays("Could not open", 2)) << "F5 tries again: " << Diagnosis();
   Picture("live.bmp", SolidBmp(8, 8, kGreen));

@@ -289,6 +289,24 @@ TEST_F(RendererTest, FrontFaceShowsEachTexelInItsQuadrantExactly) {
   EXPECT_EQ(gl.PixelAt(kWidth / 2 - kWidth / 5, kHeight / 2), 0u) << "outside the face: black";
 }
 
+// A picture changed while the viewer runs replaces the image of the same
+// texture: the compiled list binds nothing, so replaying it shows the new
+// image with the parameters the scene set-up chose.
+TEST_F(RendererTest, ReplacedTextureImageShowsThroughTheSameListAndParameters) {
+  SetUpScene();
+  Form_Paint(state, gl);
+  ASSERT_EQ(gl.PixelAt(kWidth / 2 - 20, kHeight / 2 + 20), kRed);
+  // 1 x 2: bottom green, top blue.
+  ASSERT_TRUE(UploadTextureImage({0, 0xFF, 0, 0, 0, 0xFF}, 1, 2, GlInteger(GL_MAX_TEXTURE_SIZE)));
+  Form_Paint(state, gl);
+  EXPECT_EQ(gl.PixelAt(kWidth / 2 - 20, kHeight / 2 + 20), kGreen);
+  EXPECT_EQ(gl.PixelAt(kWidth / 2 + 20, kHeight / 2 - 20), kBlue);
+  GLint filter = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  EXPECT_EQ(filter, GL_NEAREST);
+  EXPECT_EQ(GlInteger(GL_TEXTURE_BINDING_2D), 0) << "still the one default texture";
+}
+
 TEST_F(RendererTest, TextureOverTheLimitIsScaledDownToFit) {
   // 4 x 2: two red columns, then two blue; fitted into 2 x 2 the halves stay pure.
   std::vector<std::uint8_t> rgb;
