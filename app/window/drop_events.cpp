@@ -36,7 +36,9 @@ int HandleDropEvent(int fl_event, MainWindow& w) {
         ShowMessageLine("The drop held no local file");
         return 1;
       }
+      // A second drop before the loop came round replaces the first.
       g_dropped = *path;
+      Fl::remove_timeout(OpenDropped, &w);
       Fl::add_timeout(0.0, OpenDropped, &w);
       return 1;
     }
