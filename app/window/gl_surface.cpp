@@ -8,7 +8,15 @@ namespace texcube {
 GlSurface::GlSurface(int width, int height, ViewerState& state, ViewerWindow& owner)
     : Fl_Gl_Window(0, 0, width, height), state_(state), owner_(owner) {}
 
-void GlSurface::SwapBuffers() { swap_buffers(); }
+void GlSurface::SwapBuffers() {
+  DrawOverlays();
+  capture_.ReadIfRequested();
+  swap_buffers();
+}
+
+// Everything drawn over the cube. While nothing is shown, nothing is drawn,
+// so the frames of the mouse alone stay exactly what they were.
+void GlSurface::DrawOverlays() { help_.Draw(w(), h()); }
 
 int GlSurface::handle(int event) {
   if (HandleMouseEvent(event, state_, owner_)) return 1;

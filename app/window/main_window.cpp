@@ -3,6 +3,11 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include <cmath>
+
+#include "app/commands/key_events.h"
+#include "app/commands/run_command.h"
+#include "app/screenshot/save_screenshot.h"
 #include "app/window/app_title.h"
 #include "app/window/centre_window.h"
 #include "app/frame/form_resize.h"
@@ -10,6 +15,8 @@
 #include "app/window/mouse_events.h"
 #include "app/window/pixel_format.h"
 #include "app/window/swap_interval.h"
+#include "core/keys/key_command.h"
+#include "core/view_commands.h"
 
 namespace texcube {
 namespace {
@@ -81,9 +88,59 @@ void MainWindow::Unload() {
   hide();
 }
 
+void MainWindow::ToggleFullscreen() {
+  if (fullscreen_.active(*this)) {
+    fullscreen_.Leave(*this);
+  } else {
+    fullscreen_.Enter(*this);
+  }
+}
+
+void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
+
+void MainWindow::ToggleHelp() {
+  HelpPanel& help = surface_->help();
+  if (help.visible()) {
+    help.Hide();
+  } else {
+    surface_->make_current();
+    help.Show(state_.TextureFileName, static_cast<int>(std::lround(state_.TextureWidth)),
+              static_cast<int>(std::lround(state_.TextureHeight)));
+  }
+  DrawFrame();
+}
+
+void MainWindow::SaveScreenshot() {
+  texcube::SaveScreenshot(surface_->capture(), *this, surface_->w(), surface_->h(),
+                          state_.TextureFileName);
+}
+
+// FLTK offers a key first to the widget with the focus, then as a shortcut
+// to the widget under the pointer and its parents, which ends here. A key
+// the viewer knows stops there, Escape included: FLTK would otherwise close
+// the window on it.
+int MainWindow::HandleKeysAndWheel(int event) {
+  switch (event) {
+    case FL_KEYBOARD:
+    case FL_SHORTCUT: {
+      const Command command =
+          CommandForKey(KeyStrokeFromFltk(Fl::event_key(), Fl::event_text(), Fl::event_state()));
+      if (command == Command::Nothing) return 0;
+      RunCommand(command, *this);
+      return 1;
+    }
+    case FL_MOUSEWHEEL:
+      ScaleByNotches(state_, *this, ScaleNotchesForWheel(Fl::event_dy()));
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 int MainWindow::handle(int event) {
   // Once the GL child exists it covers the client area and gets the mouse.
   if (surface_ == nullptr && HandleMouseEvent(event, state_, *this)) return 1;
+  if (state_.hRC != nullptr && HandleKeysAndWheel(event)) return 1;
   return Fl_Window::handle(event);
 }
 

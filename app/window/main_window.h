@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include "app/window/fullscreen.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
 
@@ -31,14 +32,25 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // and hRC deleted before the GL child's X window goes.
   void Unload();
 
+  // The keys and the wheel (see core/keys), once there is a cube to show.
+  void ToggleFullscreen();
+  // Escape: back to the window's own size; nothing when not in fullscreen.
+  void LeaveFullscreen();
+  void ToggleHelp();
+  void SaveScreenshot();
+  ViewerState& state() { return state_; }
+
   int handle(int event) override;
   // Form_Resize runs only when the client size really changes: X11 also
   // reports moves and unchanged sizes as configure events.
   void resize(int x, int y, int width, int height) override;
 
  private:
+  int HandleKeysAndWheel(int event);
+
   ViewerState& state_;
   GlSurface* surface_ = nullptr;
+  Fullscreen fullscreen_;
 };
 
 }  // namespace texcube

@@ -49,14 +49,14 @@ Command NamedKeyCommand(Key key, bool shift) {
   for (const NamedKey& k : kNamedKeys) {
     if (k.key == key) return shift ? k.with_shift : k.command;
   }
-  return Command::None;
+  return Command::Nothing;
 }
 
 Command CharacterCommand(char character) {
   for (const CharacterKey& k : kCharacterKeys) {
     if (k.character == character) return k.command;
   }
-  return Command::None;
+  return Command::Nothing;
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ Command CharacterCommand(char character) {
 // Ctrl and Alt combinations belong to the window manager and to shortcuts
 // yet to come, with the one exception of Ctrl+O, which everyone expects to
 // open a file.
-Command CommandForKey(const KeyPress& press) {
+Command CommandForKey(const KeyStroke& press) {
   const Modifiers& m = press.modifiers;
-  if (m.alt) return Command::None;
+  if (m.alt) return Command::Nothing;
   if (m.ctrl) {
     const bool o = press.key == Key::Character && (press.character == 'o' || press.character == 'O');
-    return o && !m.shift ? Command::OpenDialog : Command::None;
+    return o && !m.shift ? Command::OpenDialog : Command::Nothing;
   }
   if (press.key == Key::Character) return CharacterCommand(press.character);
   return NamedKeyCommand(press.key, m.shift);

@@ -35,7 +35,7 @@ struct Modifiers {
   bool alt = false;
 };
 
-struct KeyPress {
+struct KeyStroke {
   Key key = Key::Other;
   // For Character: what the key types with the modifiers held ('?' for
   // Shift+/ on a US keyboard), or, with Ctrl, the key's own unshifted
@@ -46,7 +46,7 @@ struct KeyPress {
 };
 
 enum class Command {
-  None,
+  Nothing,
   // Changing the picture.
   OpenDialog,
   NextPicture,
@@ -71,7 +71,7 @@ enum class Command {
   ToggleHelp,
 };
 
-Command CommandForKey(const KeyPress& press);
+Command CommandForKey(const KeyStroke& press);
 
 // The wheel: a notch away from the user (a negative step, as toolkits count
 // it) enlarges, a notch towards the user shrinks. Returns the number of

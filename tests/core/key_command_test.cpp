@@ -13,12 +13,12 @@ constexpr Modifiers kCtrl{false, true, false};
 constexpr Modifiers kAlt{false, false, true};
 constexpr Modifiers kCtrlShift{true, true, false};
 
-KeyPress Named(Key key, Modifiers m = kNone) { return {key, 0, m}; }
-KeyPress Typed(char c, Modifiers m = kNone) { return {Key::Character, c, m}; }
+KeyStroke Named(Key key, Modifiers m = kNone) { return {key, 0, m}; }
+KeyStroke Typed(char c, Modifiers m = kNone) { return {Key::Character, c, m}; }
 
 TEST(KeyCommand, EveryKeyOfTheViewerGivesItsCommand) {
   const struct {
-    KeyPress press;
+    KeyStroke press;
     Command command;
   } cases[] = {
       {Typed('o', kCtrl), Command::OpenDialog},
@@ -70,24 +70,24 @@ TEST(KeyCommand, ShiftChangesOnlyTheArrowsAndIsIgnoredElsewhere) {
 }
 
 TEST(KeyCommand, CtrlAndAltCombinationsDoNothingButCtrlO) {
-  const KeyPress cases[] = {
+  const KeyStroke cases[] = {
       Typed('o', kAlt),         Typed('o', kCtrlShift),     Typed('r', kCtrl),
       Typed('f', kCtrl),        Typed('+', kCtrl),          Named(Key::Left, kCtrl),
       Named(Key::Home, kAlt),   Named(Key::F11, kAlt),      Named(Key::Escape, kCtrl),
       Named(Key::F12, kCtrl),   Typed('o', {false, true, true}),
   };
-  for (const KeyPress& press : cases) {
-    EXPECT_EQ(CommandForKey(press), Command::None)
+  for (const KeyStroke& press : cases) {
+    EXPECT_EQ(CommandForKey(press), Command::Nothing)
         << "key " << static_cast<int>(press.key) << " character '" << press.character << "'";
   }
 }
 
 TEST(KeyCommand, OtherKeysAndCharactersDoNothing) {
   for (char c : {'a', 'z', 'x', '1', '0', '/', '_', '\t', '\r', '\0'}) {
-    EXPECT_EQ(CommandForKey(Typed(c)), Command::None) << int(c);
+    EXPECT_EQ(CommandForKey(Typed(c)), Command::Nothing) << int(c);
   }
-  EXPECT_EQ(CommandForKey(Named(Key::Other)), Command::None);
-  EXPECT_EQ(CommandForKey(Named(Key::Other, kShift)), Command::None);
+  EXPECT_EQ(CommandForKey(Named(Key::Other)), Command::Nothing);
+  EXPECT_EQ(CommandForKey(Named(Key::Other, kShift)), Command::Nothing);
 }
 
 TEST(KeyCommand, WheelAwayFromTheUserEnlargesOneNotchPerStep) {
