@@ -6,8 +6,27 @@
 namespace texcube {
 namespace {
 
-void TurnView(MainWindow& w, TurnDirection direction, float degrees) {
-  Turn(w.state(), w, direction, degrees);
+struct ArrowTurn {
+  Command command;
+  TurnDirection direction;
+  float degrees;
+};
+
+constexpr ArrowTurn kArrowTurns[] = {
+    {Command::TurnLeft, TurnDirection::Left, kTurnDegrees},
+    {Command::TurnRight, TurnDirection::Right, kTurnDegrees},
+    {Command::TurnUp, TurnDirection::Up, kTurnDegrees},
+    {Command::TurnDown, TurnDirection::Down, kTurnDegrees},
+    {Command::TurnLeftFine, TurnDirection::Left, kFineTurnDegrees},
+    {Command::TurnRightFine, TurnDirection::Right, kFineTurnDegrees},
+    {Command::TurnUpFine, TurnDirection::Up, kFineTurnDegrees},
+    {Command::TurnDownFine, TurnDirection::Down, kFineTurnDegrees},
+};
+
+void TurnView(MainWindow& w, Command command) {
+  for (const ArrowTurn& t : kArrowTurns) {
+    if (t.command == command) Turn(w.state(), w, t.direction, t.degrees);
+  }
 }
 
 }  // namespace
@@ -26,21 +45,14 @@ void RunCommand(Command command, MainWindow& frmMain) {
     case Command::ResetView:
       return ResetView(frmMain.state(), frmMain);
     case Command::TurnLeft:
-      return TurnView(frmMain, TurnDirection::Left, kTurnDegrees);
     case Command::TurnRight:
-      return TurnView(frmMain, TurnDirection::Right, kTurnDegrees);
     case Command::TurnUp:
-      return TurnView(frmMain, TurnDirection::Up, kTurnDegrees);
     case Command::TurnDown:
-      return TurnView(frmMain, TurnDirection::Down, kTurnDegrees);
     case Command::TurnLeftFine:
-      return TurnView(frmMain, TurnDirection::Left, kFineTurnDegrees);
     case Command::TurnRightFine:
-      return TurnView(frmMain, TurnDirection::Right, kFineTurnDegrees);
     case Command::TurnUpFine:
-      return TurnView(frmMain, TurnDirection::Up, kFineTurnDegrees);
     case Command::TurnDownFine:
-      return TurnView(frmMain, TurnDirection::Down, kFineTurnDegrees);
+      return TurnView(frmMain, command);
     case Command::ScaleUp:
       return ScaleByNotches(frmMain.state(), frmMain, 1);
     case Command::ScaleDown:
