@@ -99,15 +99,24 @@ void MainWindow::ToggleFullscreen() {
 void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 
 void MainWindow::ToggleHelp() {
-  HelpPanel& help = surface_->help();
-  if (help.visible()) {
-    help.Hide();
+  if (surface_->help().visible()) {
+    surface_->help().Hide();
   } else {
-    surface_->make_current();
-    help.Show(state_.TextureFileName, static_cast<int>(std::lround(state_.TextureWidth)),
-              static_cast<int>(std::lround(state_.TextureHeight)));
+    ShowHelp();
   }
   DrawFrame();
+}
+
+void MainWindow::RefreshHelp() {
+  if (surface_ == nullptr || !surface_->help().visible()) return;
+  ShowHelp();
+  DrawFrame();
+}
+
+void MainWindow::ShowHelp() {
+  surface_->make_current();
+  surface_->help().Show(state_.TextureFileName, static_cast<int>(std::lround(state_.TextureWidth)),
+                        static_cast<int>(std::lround(state_.TextureHeight)));
 }
 
 void MainWindow::SaveScreenshot() {

@@ -37,6 +37,8 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // Escape: back to the window's own size; nothing when not in fullscreen.
   void LeaveFullscreen();
   void ToggleHelp();
+  // After the picture changed: a help panel on show names the new one.
+  void RefreshHelp();
   void SaveScreenshot();
   ViewerState& state() { return state_; }
 
@@ -47,6 +49,7 @@ class MainWindow : public Fl_Window, public ViewerWindow {
 
  private:
   int HandleKeysAndWheel(int event);
+  void ShowHelp();
 
   ViewerState& state_;
   GlSurface* surface_ = nullptr;

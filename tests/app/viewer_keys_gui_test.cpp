@@ -124,6 +124,12 @@ class ViewerKeysGuiTest : public ::testing::Test {
 
   std::string Diagnosis() const { return "stderr: " + viewer_->Stderr(); }
 
+  // Closing ends the run cleanly (under the sanitizers: without a leak).
+  void ExpectCleanClose() {
+    SendDeleteWindow(window_);
+    EXPECT_EQ(viewer_->WaitForExit(10s), 0) << Diagnosis();
+  }
+
   TempDir folder_;
   std::string picture_;
   std::unique_ptr<ChildProcess> viewer_;
@@ -210,6 +216,7 @@ TEST_F(ViewerKeysGuiTest, FullscreenCoversTheScreenAndEscapeComesBack) {
   EXPECT_FALSE(viewer_->WaitForExit(300ms)) << "Escape outside fullscreen closed the viewer";
   EXPECT_EQ(Screenshot(window_), *windowed);
   EXPECT_EQ(WindowSize(window_).width, 325);
+  ExpectCleanClose();
 }
 
 // The saved pixels are the window's pixels, as the X server has them.
@@ -232,6 +239,7 @@ TEST_F(ViewerKeysGuiTest, F12SavesThePixelsOnScreenBesideThePicture) {
     EXPECT_EQ(*saved, shown) << file;
     EXPECT_NE(viewer_->Stderr().find(file), std::string::npos) << Diagnosis();
   }
+  ExpectCleanClose();
 }
 
 TEST_F(ViewerKeysGuiTest, F1AndQuestionMarkShowAndHideTheHelp) {
@@ -250,6 +258,9 @@ TEST_F(ViewerKeysGuiTest, F1AndQuestionMarkShowAndHideTheHelp) {
     Key(key);
     EXPECT_TRUE(BackTo(start_)) << "hidden again, nothing of it is left; " << Diagnosis();
   }
+  Key("F1");
+  ChangedFrom(start_);
+  ExpectCleanClose();
 }
 
 }  // namespace
