@@ -115,7 +115,8 @@ void HelpPanel::DrawText(int window_height) const {
   gl_font(kFont, kFontSize);
   const int first_baseline = window_height - kMargin - kPadding - line_height_ + descent_;
   for (const Word& word : words_) {
-    gl_draw(word.text.c_str(), kMargin + kPadding + word.x, first_baseline - word.row * line_height_);
+    const int baseline = first_baseline - word.row * line_height_;
+    gl_draw(word.text.c_str(), kMargin + kPadding + word.x, baseline);
   }
 }
 

@@ -68,8 +68,8 @@ Command CommandForKey(const KeyStroke& press) {
   const Modifiers& m = press.modifiers;
   if (m.alt) return Command::Nothing;
   if (m.ctrl) {
-    const bool o = press.key == Key::Character && (press.character == 'o' || press.character == 'O');
-    return o && !m.shift ? Command::OpenDialog : Command::Nothing;
+    const bool o = press.character == 'o' || press.character == 'O';
+    return press.key == Key::Character && o && !m.shift ? Command::OpenDialog : Command::Nothing;
   }
   if (press.key == Key::Character) return CharacterCommand(press.character);
   return NamedKeyCommand(press.key, m.shift);
