@@ -28,11 +28,11 @@ void OpenWithDialog(MainWindow& w) {
   static bool dialog_up = false;
   if (dialog_up) return;
   dialog_up = true;
-  NativeFileChooser cdlgFileOpen(AbsoluteFolder(w.State().TextureFileName));
+  NativeFileChooser cdlgFileOpen(AbsoluteFolder(w.state().TextureFileName));
   const std::string path = cdlgFileOpen.Choose();
   dialog_up = false;
   // The window may have been closed while the dialog was up.
-  if (path.empty() || w.State().QuitRequested) return;
+  if (path.empty() || w.state().QuitRequested) return;
   OpenFile(w, path);
 }
 
@@ -45,12 +45,12 @@ void ReloadWhenChanged(void* window) { ReloadPicture(*static_cast<MainWindow*>(w
 }  // namespace
 
 void ReloadOnRewrite(MainWindow& w) {
-  WatchPicture(w.State().TextureFileName, ReloadWhenChanged, &w);
+  WatchPicture(w.state().TextureFileName, ReloadWhenChanged, &w);
 }
 
 void ReloadPicture(MainWindow& w) {
   // A copy: a successful reload assigns the name it was given.
-  const std::string path = w.State().TextureFileName;
+  const std::string path = w.state().TextureFileName;
   OpenFile(w, path);
 }
 

@@ -50,7 +50,7 @@ std::optional<TextureError> DecodeAndUpload(const std::string& path, int& width,
 }  // namespace
 
 std::optional<TextureError> ReplacePicture(MainWindow& w, const std::string& path) {
-  ViewerState& s = w.State();
+  ViewerState& s = w.state();
   if (s.QuitRequested || !w.MakeContextCurrent()) return TextureError(path, "the window is closing");
   int width = 0;
   int height = 0;

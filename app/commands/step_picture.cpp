@@ -23,7 +23,7 @@ std::string SkippedLine(const TextureError& last, int skipped) {
 }  // namespace
 
 void StepPicture(MainWindow& w, StepDirection direction) {
-  const std::string current = w.State().TextureFileName;
+  const std::string current = w.state().TextureFileName;
   const std::string folder = FolderOf(current);
   std::vector<std::string> candidates;
   try {

@@ -23,7 +23,7 @@ void OpenDropped(void* window) {
 int HandleDropEvent(int fl_event, MainWindow& w) {
   // Before the cube is up there is no picture to replace: the start-up
   // dialog is the way in then.
-  if (w.State().hRC == nullptr) return 0;
+  if (w.state().hRC == nullptr) return 0;
   switch (fl_event) {
     case FL_DND_ENTER:
     case FL_DND_DRAG:

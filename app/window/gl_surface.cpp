@@ -11,10 +11,17 @@ namespace texcube {
 GlSurface::GlSurface(int width, int height, ViewerState& state, MainWindow& owner)
     : Fl_Gl_Window(0, 0, width, height), state_(state), owner_(owner) {}
 
-// Overlays go here, one call each, after the cube and before the swap.
 void GlSurface::SwapBuffers() {
-  DrawMessageLine();
+  DrawOverlays();
+  capture_.ReadIfRequested();
   swap_buffers();
+}
+
+// Everything drawn over the cube. While nothing is shown, nothing is drawn,
+// so the frames of the mouse alone stay exactly what they were.
+void GlSurface::DrawOverlays() {
+  DrawMessageLine();
+  help_.Draw(w(), h());
 }
 
 int GlSurface::handle(int event) {

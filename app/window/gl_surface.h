@@ -3,6 +3,8 @@
 #include <FL/Fl_Gl_Window.H>
 
 #include "app/frame/swap_target.h"
+#include "app/overlay/help_panel.h"
+#include "app/screenshot/frame_capture.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
 
@@ -18,16 +20,24 @@ class GlSurface : public Fl_Gl_Window, public SwapTarget {
  public:
   GlSurface(int width, int height, ViewerState& state, MainWindow& owner);
 
-  // Draws what goes over the cube, then swaps.
+  // The frame is finished: the overlays go over the cube, a requested
+  // screenshot reads it back, then it is shown.
   void SwapBuffers() override;
   int handle(int event) override;
   void draw() override;
   // Every frame comes through here: paint events and the owner's DrawFrame.
   void flush() override;
 
+  HelpPanel& help() { return help_; }
+  FrameCapture& capture() { return capture_; }
+
  private:
+  void DrawOverlays();
+
   ViewerState& state_;
   MainWindow& owner_;
+  HelpPanel help_;
+  FrameCapture capture_;
 };
 
 }  // namespace texcube

@@ -3,8 +3,12 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "app/commands/command_keys.h"
+#include <cmath>
+
+#include "app/commands/key_events.h"
+#include "app/commands/run_command.h"
 #include "app/overlay/message_line.h"
+#include "app/screenshot/save_screenshot.h"
 #include "app/window/app_title.h"
 #include "app/window/drop_events.h"
 #include "app/window/centre_window.h"
@@ -13,6 +17,8 @@
 #include "app/window/mouse_events.h"
 #include "app/window/pixel_format.h"
 #include "app/window/swap_interval.h"
+#include "core/keys/key_command.h"
+#include "core/view_commands.h"
 
 namespace texcube {
 namespace {
@@ -92,15 +98,68 @@ void MainWindow::Unload() {
   hide();
 }
 
+void MainWindow::ToggleFullscreen() {
+  if (fullscreen_.active(*this)) {
+    fullscreen_.Leave(*this);
+  } else {
+    fullscreen_.Enter(*this);
+  }
+}
+
+void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
+
+void MainWindow::ToggleHelp() {
+  if (surface_->help().visible()) {
+    surface_->help().Hide();
+  } else {
+    ShowHelp();
+  }
+  DrawFrame();
+}
+
+void MainWindow::RefreshHelp() {
+  if (surface_ == nullptr || !surface_->help().visible()) return;
+  ShowHelp();
+  DrawFrame();
+}
+
+void MainWindow::ShowHelp() {
+  surface_->make_current();
+  surface_->help().Show(state_.TextureFileName, static_cast<int>(std::lround(state_.TextureWidth)),
+                        static_cast<int>(std::lround(state_.TextureHeight)));
+}
+
+void MainWindow::SaveScreenshot() {
+  texcube::SaveScreenshot(surface_->capture(), *this, surface_->w(), surface_->h(),
+                          state_.TextureFileName);
+}
+
+// FLTK offers a key first to the widget with the focus, then as a shortcut
+// to the widget under the pointer and its parents, which ends here. A key
+// the viewer knows stops there, Escape included: FLTK would otherwise close
+// the window on it.
+int MainWindow::HandleKeysAndWheel(int event) {
+  switch (event) {
+    case FL_KEYBOARD:
+    case FL_SHORTCUT: {
+      const Command command =
+          CommandForKey(KeyStrokeFromFltk(Fl::event_key(), Fl::event_text(), Fl::event_state()));
+      if (command == Command::Nothing) return 0;
+      RunCommand(command, *this);
+      return 1;
+    }
+    case FL_MOUSEWHEEL:
+      ScaleByNotches(state_, *this, ScaleNotchesForWheel(Fl::event_dy()));
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 int MainWindow::handle(int event) {
   // Once the GL child exists it covers the client area and gets the mouse.
   if (surface_ == nullptr && HandleMouseEvent(event, state_, *this)) return 1;
-  // Keys come as FL_KEYBOARD to the focus, or as FL_SHORTCUT when nothing
-  // has the focus; either way only once the cube is up.
-  if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && state_.hRC != nullptr &&
-      RunPictureKey(*this)) {
-    return 1;
-  }
+  if (state_.hRC != nullptr && HandleKeysAndWheel(event)) return 1;
   if (HandleDropEvent(event, *this)) return 1;
   return Fl_Window::handle(event);
 }

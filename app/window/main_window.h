@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Window.H>
 
+#include "app/window/fullscreen.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
 
@@ -20,7 +21,7 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // A frame now, when there is a context to draw it with.
   void DrawFrame() override;
 
-  ViewerState& State() { return state_; }
+  ViewerState& state() { return state_; }
   // Makes hRC current for a GL call outside a frame; false when there is no
   // context (before start-up made it, or after unload).
   bool MakeContextCurrent();
@@ -36,14 +37,27 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // and hRC deleted before the GL child's X window goes.
   void Unload();
 
+  // The keys and the wheel (see core/keys), once there is a cube to show.
+  void ToggleFullscreen();
+  // Escape: back to the window's own size; nothing when not in fullscreen.
+  void LeaveFullscreen();
+  void ToggleHelp();
+  // After the picture changed: a help panel on show names the new one.
+  void RefreshHelp();
+  void SaveScreenshot();
+
   int handle(int event) override;
   // Form_Resize runs only when the client size really changes: X11 also
   // reports moves and unchanged sizes as configure events.
   void resize(int x, int y, int width, int height) override;
 
  private:
+  int HandleKeysAndWheel(int event);
+  void ShowHelp();
+
   ViewerState& state_;
   GlSurface* surface_ = nullptr;
+  Fullscreen fullscreen_;
 };
 
 }  // namespace texcube

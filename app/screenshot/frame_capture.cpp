@@ -1,0 +1,43 @@
+#include "app/screenshot/frame_capture.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+namespace texcube {
+
+void FrameCapture::Request(int width, int height) {
+  width_ = width;
+  height_ = height;
+  rgb_.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  requested_ = true;
+  taken_ = false;
+}
+
+// The read buffer and the pack alignment are restored, so the frames after
+// this one see the GL as the scene set-up left it.
+void FrameCapture::ReadIfRequested() {
+  if (!requested_) return;
+  requested_ = false;
+  // Errors of earlier frames (the first model transform's stack underflow)
+  // are no failure of this read.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glPushAttrib(GL_PIXEL_MODE_BIT);
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, rgb_.data());
+  glPopClientAttrib();
+  glPopAttrib();
+  taken_ = glGetError() == GL_NO_ERROR;
+}
+
+void FrameCapture::Clear() {
+  std::vector<std::uint8_t>().swap(rgb_);
+  requested_ = false;
+  taken_ = false;
+}
+
+}  // namespace texcube
