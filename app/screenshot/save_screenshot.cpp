@@ -11,6 +11,7 @@
 #include "app/overlay/message_line.h"
 #include "app/screenshot/png_file.h"
 #include "core/screenshot/screenshot_name.h"
+#include "texture/folder_listing.h"
 
 namespace texcube {
 namespace {
@@ -44,8 +45,8 @@ std::string NextScreenshotPath(const std::string& picture_path) {
         struct stat st;
         return ::lstat(path.c_str(), &st) == 0;
       }};
-  const std::string picture = picture_path.empty() ? picture_path : Absolute(picture_path);
-  return ScreenshotPath(picture, WorkingFolder(), Now(), folders);
+  const std::string folder = picture_path.empty() ? picture_path : FolderOf(Absolute(picture_path));
+  return ScreenshotPath(folder, WorkingFolder(), Now(), folders);
 }
 
 }  // namespace

@@ -26,16 +26,9 @@ std::string ScreenshotStem(const Timestamp& t) {
   return text;
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string ScreenshotPath(const std::string& picture_path, const std::string& working_folder,
+std::string ScreenshotPath(const std::string& picture_folder, const std::string& working_folder,
                            const Timestamp& t, const ScreenshotFolders& folders) {
-  std::string folder = picture_path.empty() ? working_folder : FolderOf(picture_path);
+  std::string folder = picture_folder.empty() ? working_folder : picture_folder;
   if (!folders.writable(folder)) folder = working_folder;
   const std::string stem = ScreenshotStem(t);
   for (int n = 1; n <= kMostShotsASecond; ++n) {

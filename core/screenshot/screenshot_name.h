@@ -21,9 +21,6 @@ struct Timestamp {
 // "texcube-20261222-071503"
 std::string ScreenshotStem(const Timestamp& t);
 
-// The folder part of a path: "a/b.bmp" -> "a", "/b.bmp" -> "/", "b.bmp" -> ".".
-std::string FolderOf(const std::string& path);
-
 struct ScreenshotFolders {
   // Whether a new file can be made in a folder.
   std::function<bool(const std::string& folder)> writable;
@@ -32,10 +29,10 @@ struct ScreenshotFolders {
 };
 
 // The full path of the next screenshot: the first of stem.png, stem-2.png,
-// stem-3.png ... that does not exist, in the picture's folder when it is
-// writable (or no picture is known), else in working_folder. Throws
+// stem-3.png ... that does not exist, in picture_folder when it is writable,
+// else (or when no picture is known: picture_folder empty) in working_folder. Throws
 // std::runtime_error when 9999 names are all taken.
-std::string ScreenshotPath(const std::string& picture_path, const std::string& working_folder,
+std::string ScreenshotPath(const std::string& picture_folder, const std::string& working_folder,
                            const Timestamp& t, const ScreenshotFolders& folders);
 
 }  // namespace texcube

@@ -219,25 +219,32 @@ TEST_F(ViewerKeysGuiTest, FullscreenCoversTheScreenAndEscapeComesBack) {
   ExpectCleanClose();
 }
 
-// The saved pixels are the window's pixels, as the X server has them.
+// The saved pixels are the window's pixels, as the X server has them. The
+// first shot's report goes over the cube, so the second shot holds it too.
 TEST_F(ViewerKeysGuiTest, F12SavesThePixelsOnScreenBesideThePicture) {
   Key("Right");
-  const Image shown = ChangedFrom(start_);
-  Key("F12");
-  Key("F12");
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  while (Screenshots(folder_.path()).size() < 2 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(20ms);
-  }
-  const auto files = Screenshots(folder_.path());
-  ASSERT_EQ(files.size(), 2u) << Diagnosis();
-  for (const std::string& file : files) {
+  Image shown = ChangedFrom(start_);
+  std::vector<std::string> earlier;
+  for (std::size_t count = 1; count <= 2; ++count) {
+    Key("F12");
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (Screenshots(folder_.path()).size() < count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+    }
+    const auto files = Screenshots(folder_.path());
+    ASSERT_EQ(files.size(), count) << Diagnosis();
+    // "-2.png" sorts before ".png": the new file is the one not seen before.
+    const std::string file = *std::find_if(files.begin(), files.end(), [&](const std::string& f) {
+      return std::find(earlier.begin(), earlier.end(), f) == earlier.end();
+    });
+    earlier = files;
     const std::string name = std::filesystem::path(file).filename().string();
     EXPECT_TRUE(name.size() == 27 || name.size() == 29) << name;  // texcube-YYYYMMDD-HHMMSS[-2].png
     const auto saved = ReadPng(file);
     ASSERT_TRUE(saved) << file;
     EXPECT_EQ(*saved, shown) << file;
     EXPECT_NE(viewer_->Stderr().find(file), std::string::npos) << Diagnosis();
+    shown = ChangedFrom(shown);  // the report of where it went
   }
   ExpectCleanClose();
 }

@@ -26,47 +26,40 @@ TEST(ScreenshotName, StemIsTheLocalTimeWithZeroPadding) {
   EXPECT_EQ(ScreenshotStem({2027, 1, 2, 23, 59, 59}), "texcube-20270102-235959");
 }
 
-TEST(ScreenshotName, FolderOfAPath) {
-  EXPECT_EQ(FolderOf("/home/ann/pics/cat.png"), "/home/ann/pics");
-  EXPECT_EQ(FolderOf("pics/cat.png"), "pics");
-  EXPECT_EQ(FolderOf("/cat.png"), "/");
-  EXPECT_EQ(FolderOf("cat.png"), ".");
-}
-
 TEST(ScreenshotName, GoesBesideThePictureWhenThatFolderIsWritable) {
   const FakeFolders fs{{"/pics", "/work"}, {}};
-  EXPECT_EQ(ScreenshotPath("/pics/cat.bmp", "/work", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/pics", "/work", kMorning, fs.Query()),
             "/pics/texcube-20261222-070503.png");
 }
 
 TEST(ScreenshotName, FallsBackToTheWorkingFolder) {
   const FakeFolders fs{{"/work"}, {}};
-  EXPECT_EQ(ScreenshotPath("/usr/share/cat.bmp", "/work", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/usr/share", "/work", kMorning, fs.Query()),
             "/work/texcube-20261222-070503.png");
   EXPECT_EQ(ScreenshotPath("", "/work", kMorning, fs.Query()),
             "/work/texcube-20261222-070503.png")
       << "no picture known";
-  EXPECT_EQ(ScreenshotPath("/cat.bmp", "/", kMorning, FakeFolders{{"/"}, {}}.Query()),
+  EXPECT_EQ(ScreenshotPath("/", "/", kMorning, FakeFolders{{"/"}, {}}.Query()),
             "/texcube-20261222-070503.png");
 }
 
 TEST(ScreenshotName, LaterShotsInTheSameSecondCountFromTwo) {
   FakeFolders fs{{"/pics"}, {"/pics/texcube-20261222-070503.png"}};
-  EXPECT_EQ(ScreenshotPath("/pics/cat.bmp", "/w", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
             "/pics/texcube-20261222-070503-2.png");
   fs.files.insert("/pics/texcube-20261222-070503-2.png");
-  EXPECT_EQ(ScreenshotPath("/pics/cat.bmp", "/w", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
             "/pics/texcube-20261222-070503-3.png");
   // A gap is used again: the first free name wins.
   fs.files.erase("/pics/texcube-20261222-070503.png");
-  EXPECT_EQ(ScreenshotPath("/pics/cat.bmp", "/w", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
             "/pics/texcube-20261222-070503.png");
 }
 
 TEST(ScreenshotName, GivesUpWhenEveryNameIsTaken) {
   const ScreenshotFolders all_taken{[](const std::string&) { return true; },
                                     [](const std::string&) { return true; }};
-  EXPECT_THROW(ScreenshotPath("/pics/cat.bmp", "/w", kMorning, all_taken), std::runtime_error);
+  EXPECT_THROW(ScreenshotPath("/pics", "/w", kMorning, all_taken), std::runtime_error);
 }
 
 }  // namespace

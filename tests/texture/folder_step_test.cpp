@@ -119,6 +119,7 @@ TEST(FolderListing, SplitsAPathIntoFolderAndName) {
   EXPECT_EQ(FolderOf("/pics/a.bmp"), "/pics");
   EXPECT_EQ(FolderOf("samples/texcube.bmp"), "samples");
   EXPECT_EQ(FolderOf("texcube.bmp"), ".");
+  EXPECT_EQ(FolderOf("/a.bmp"), "/");
   EXPECT_EQ(NameOf("/pics/a.bmp"), "a.bmp");
   EXPECT_EQ(NameOf("a.bmp"), "a.bmp");
   EXPECT_EQ(SiblingPath("/pics/a.bmp", "b.png"), "/pics/b.png");
