@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/overlay/help_text.h"
+#include "app/overlay/window_pixels.h"
 
 namespace texcube {
 namespace {
@@ -17,24 +18,6 @@ constexpr int kMargin = 8;   // from the window's top-left corner
 constexpr int kPadding = 6;  // inside the panel
 constexpr int kIndent = 12;  // of a row under its heading
 constexpr int kGap = 12;     // between a key and what it does
-
-// Window pixels, y up from the bottom edge, for text and the panel alike.
-void PushWindowPixels(int width, int height) {
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, width, 0, height, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-}
-
-void PopWindowPixels() {
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-}
 
 // How far the glyphs of text move the raster position: the width the text
 // takes on screen. FLTK measures with its own font, but draws with the X

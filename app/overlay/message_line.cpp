@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/overlay/window_pixels.h"
 #include "app/window/app_title.h"
 
 namespace texcube {
@@ -59,22 +60,14 @@ void DrawBand(const char* text, int width, int height) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, width, 0, height, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
+  PushWindowPixels(width, height);
   gl_font(FL_HELVETICA, kFontSize);
   const int band = gl_height() + 2 * kMargin;
   glColor3ub(40, 40, 40);
   glRecti(0, 0, width, band);
   glColor3ub(255, 255, 255);
   DrawWords(text, kMargin, kMargin + gl_descent());
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
+  PopWindowPixels();
   glPopAttrib();
 }
 
