@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "app/fltk_picture_decoder.h"
 #include "load_inputs.h"
 #include "texture/texture_file.h"
 
@@ -68,14 +67,13 @@ const std::vector<std::uint8_t>& SomeImage() {
 }
 
 void Load(benchmark::State& state, const std::string& path) {
-  const FltkPictureDecoder decoder;
   double load_total = 0, floor_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     Floor(path, SomeImage().data());
     floor_total += Seconds(start);
     start = Clock::now();
-    const TextureImage image = ReadTextureFile(path, decoder);
+    const TextureImage image = ReadTextureFile(path);
     benchmark::DoNotOptimize(image.rgb.data());
     const double load = Seconds(start);
     load_total += load;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_decoder.h"
 #include "texture/texture_image.h"
 
 namespace texcube {
@@ -17,6 +16,6 @@ constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{3} << 29;  // 1.5 G
 // a name ending in QVX (any case) by the QVX reader, anything else as a
 // picture by its content. Throws TextureError naming path with the reason in
 // plain words, also when memory runs out.
-TextureImage ReadTextureFile(const std::string& path, const PictureDecoder& decoder);
+TextureImage ReadTextureFile(const std::string& path);
 
 }  // namespace texcube
