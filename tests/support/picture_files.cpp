@@ -57,25 +57,47 @@ void AppendBits(const std::uint8_t* in, std::size_t first_bit, std::size_t count
   }
 }
 
-void AppendPass(const PngParts& parts, const Pass& pass, Bytes& raw) {
+std::uint8_t PaethPredictor(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  return static_cast<std::uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// One row with its filter byte: none, or Paeth against prior (the row
+// above in the same pass; empty for the first).
+void AppendFiltered(const Bytes& row, const Bytes& prior, std::size_t bpp, bool paeth, Bytes& raw) {
+  raw.push_back(paeth ? 4 : 0);
+  if (!paeth) {
+    raw.insert(raw.end(), row.begin(), row.end());
+    return;
+  }
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    const int a = i >= bpp ? row[i - bpp] : 0;
+    const int b = prior.empty() ? 0 : prior[i];
+    const int c = i >= bpp && !prior.empty() ? prior[i - bpp] : 0;
+    raw.push_back(static_cast<std::uint8_t>(row[i] - PaethPredictor(a, b, c)));
+  }
+}
+
+void AppendPass(const PngParts& parts, const Pass& pass, bool paeth, Bytes& raw) {
   const std::size_t pixel_bits = SamplesPerPixel(parts.color_type) * parts.bit_depth;
   const std::size_t in_row_bytes = PngRowBytes(parts.width, parts.color_type, parts.bit_depth);
   if (pass.x0 >= parts.width || pass.y0 >= parts.height) return;  // an empty pass has no rows
+  Bytes row, prior;
   for (std::uint32_t y = pass.y0; y < parts.height; y += pass.dy) {
-    raw.push_back(0);  // filter: none
     const std::uint8_t* in = parts.rows.data() + y * in_row_bytes;
-    if (pass.dx == 1) {
-      raw.insert(raw.end(), in, in + in_row_bytes);
-      continue;
-    }
+    row.clear();
     std::size_t out_bit = 0;
-    for (std::uint32_t x = pass.x0; x < parts.width; x += pass.dx) {
+    if (pass.dx == 1) row.assign(in, in + in_row_bytes);
+    for (std::uint32_t x = pass.x0; pass.dx != 1 && x < parts.width; x += pass.dx) {
       if (pixel_bits % 8 == 0) {
-        raw.insert(raw.end(), in + x * pixel_bits / 8, in + (x + 1) * pixel_bits / 8);
+        row.insert(row.end(), in + x * pixel_bits / 8, in + (x + 1) * pixel_bits / 8);
       } else {
-        AppendBits(in, x * pixel_bits, pixel_bits, raw, out_bit);
+        AppendBits(in, x * pixel_bits, pixel_bits, row, out_bit);
       }
     }
+    AppendFiltered(row, prior, std::max<std::size_t>(1, pixel_bits / 8), paeth, raw);
+    std::swap(row, prior);
   }
 }
 
@@ -100,9 +122,9 @@ Bytes EncodePng(const PngParts& parts, const PngExtras& extras) {
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
   Bytes raw;
   if (extras.interlaced) {
-    for (const Pass& pass : kAdam7) AppendPass(parts, pass, raw);
+    for (const Pass& pass : kAdam7) AppendPass(parts, pass, extras.paeth, raw);
   } else {
-    AppendPass(parts, {0, 0, 1, 1}, raw);
+    AppendPass(parts, {0, 0, 1, 1}, extras.paeth, raw);
   }
 
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

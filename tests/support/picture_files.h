@@ -30,10 +30,11 @@ struct PngExtras {
   bool interlaced = false;          // Adam7
   std::vector<std::uint8_t> trns;   // tRNS chunk data, written when not empty
   std::uint32_t gamma = 0;          // gAMA chunk (gamma x 100000) when not 0
+  bool paeth = false;               // every row Paeth-filtered, as encoders do for photos
 };
 
 // Every row of every pass uses filter 0 (none), so the file is the rows
-// deflated as they are.
+// deflated as they are, unless extras asks for Paeth.
 std::vector<std::uint8_t> EncodePng(const PngParts& parts, const PngExtras& extras = {});
 
 // png with the size in its IHDR chunk replaced (and the chunk's CRC made to

@@ -95,7 +95,7 @@ TEST(PictureDecoding, EveryPngColourTypeAndDepthMatchesPil) {
   ExpectSameAsPil(fixtures);
 }
 
-TEST(PictureDecoding, TransparencyAndGammaChunksChangeNoValue) {
+TEST(PictureDecoding, TransparencyGammaAndFiltersChangeNoValue) {
   testing::PngExtras palette_alpha;
   palette_alpha.trns = {0, 128, 255, 3};  // the first four entries see-through to varying degrees
   testing::PngExtras gray_key;
@@ -104,11 +104,17 @@ TEST(PictureDecoding, TransparencyAndGammaChunksChangeNoValue) {
   linear.gamma = 100000;  // a converting decoder would brighten every value
   testing::PngExtras dark;
   dark.gamma = 220000;
+  testing::PngExtras paeth;
+  paeth.paeth = true;
+  testing::PngExtras paeth_adam7 = paeth;
+  paeth_adam7.interlaced = true;
   ExpectSameAsPil({
       {"palette-trns.png", testing::EncodePng(NoisePng(3, 4, 7), palette_alpha)},
       {"grey-trns.png", testing::EncodePng(NoisePng(0, 8, 8), gray_key)},
       {"linear.png", testing::EncodePng(NoisePng(2, 8, 9), linear)},
       {"grey-alpha-16-gamma.png", testing::EncodePng(NoisePng(4, 16, 10), dark)},
+      {"paeth.png", testing::EncodePng(NoisePng(2, 8, 11), paeth)},
+      {"paeth-adam7-rgba16.png", testing::EncodePng(NoisePng(6, 16, 12), paeth_adam7)},
   });
 }
 
