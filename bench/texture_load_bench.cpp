@@ -4,12 +4,14 @@
 // into a freshly allocated one. BM_Load_<picture> measures the floor too, in
 // turns with the load, and reports their ratio as `ratio` (the machine's
 // drift cancels out); BM_Floor_<picture> times the floor alone. For PNG,
-// JPEG and WebP it also times, in the same turns, the bare library call on
-// the file's bytes already in memory (library_alone.h) and reports
-// `library_ratio`, the load's time over that call's: what our path adds.
+// JPEG and WebP it also times, in the same turns, our picture path
+// (DecodePicture) and the bare library call (library_alone.h) on the file's
+// bytes already in memory, and reports `library_ratio`, the first over the
+// second: what our path adds to the library.
 // BM_ConvertPeakRss runs texcube-convert on the 24-bit file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,6 +27,7 @@
 
 #include "library_alone.h"
 #include "load_inputs.h"
+#include "texture/picture_reader.h"
 #include "texture/texture_file.h"
 
 extern char** environ;
@@ -61,6 +64,18 @@ void Floor(const std::string& path, const std::uint8_t* image) {
   benchmark::ClobberMemory();
 }
 
+// The viewer loads one picture in a fresh process, so its image lands in
+// fresh pages. glibc would instead start serving big blocks from its heap
+// once a few have been freed (its mmap threshold follows the freed sizes), and
+// then whichever of the timed calls came second would find its buffer already
+// in memory. A fixed threshold gives every big buffer fresh pages, in every
+// turn and for every contender alike.
+const bool kFreshPagesForBigBlocks = [] {
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+  return true;
+}();
+
 double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -85,7 +100,7 @@ enum class Library { None, Alone };
 
 void Load(benchmark::State& state, const std::string& path, Library library = Library::None) {
   const std::vector<std::uint8_t> bytes = library == Library::Alone ? FileBytes(path) : std::vector<std::uint8_t>();
-  double load_total = 0, floor_total = 0, library_total = 0;
+  double load_total = 0, floor_total = 0, library_total = 0, decode_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     Floor(path, SomeImage().data());
@@ -94,6 +109,10 @@ void Load(benchmark::State& state, const std::string& path, Library library = Li
       start = Clock::now();
       DecodeWithLibraryAlone(bytes.data(), bytes.size());
       library_total += Seconds(start);
+      start = Clock::now();
+      const TextureImage decoded = DecodePicture(bytes.data(), bytes.size(), path);
+      benchmark::DoNotOptimize(decoded.rgb.data());
+      decode_total += Seconds(start);
     }
     start = Clock::now();
     const TextureImage image = ReadTextureFile(path);
@@ -107,7 +126,9 @@ void Load(benchmark::State& state, const std::string& path, Library library = Li
   if (library == Library::Alone) {
     state.counters["library_ms"] =
         benchmark::Counter(library_total * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["library_ratio"] = load_total / library_total;
+    state.counters["decode_ms"] =
+        benchmark::Counter(decode_total * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["library_ratio"] = decode_total / library_total;
   }
 }
 
