@@ -8,8 +8,8 @@
 namespace texcube {
 
 // The largest picture file read into memory: a 32-bit BMP of the largest
-// accepted size with room for its headers, far more than any PNG or JPEG of
-// that size needs.
+// accepted size with room for its headers, far more than any PNG, JPEG or
+// WebP of that size needs.
 constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{3} << 29;  // 1.5 GiB
 
 // The texture image for the file at path, read the way the viewer reads it:

@@ -101,8 +101,9 @@ def whole_process_rows(runs):
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
 # 4096 x 4096 file and, in turns with it, the floor: reading the file into a
 # fresh buffer and copying the image into another one. For PNG, JPEG and WebP
-# it also times the format library's bare call on the same bytes (the
-# library_ms and library_ratio counters), which gets a row of its own.
+# it also times our picture path and the format library's bare call on the
+# file's bytes in memory (decode_ms, library_ms and their library_ratio),
+# which get a row of their own.
 LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "Rle8File": ("RLE8 BMP", 2.0, None),
                    "PngPhotoFile": ("PNG photo-like", None, "png_image"),
@@ -131,7 +132,8 @@ def loading_rows(runs):
                         None if target is None else ratio <= target))
         if library:
             ratio = median_of(runs, lambda r: r["load"][name]["library_ratio"])
-            rows.append(Row("load %s, ms against %s alone" % (label, library), load_ms,
+            rows.append(Row("decode %s from memory, ms, against %s alone" % (label, library),
+                            "%.1f" % median_of(runs, lambda r: r["load"][name]["decode_ms"]),
                             "%.1f" % median_of(runs, lambda r: r["load"][name]["library_ms"]),
                             "%.3f" % ratio, "<= %.2f" % LIBRARY_TARGET, ratio <= LIBRARY_TARGET))
     return rows
