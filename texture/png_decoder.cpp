@@ -23,6 +23,7 @@ struct PngInput {
   std::size_t size;
   std::size_t at;
   char reason[200];
+  char warning[200];  // the last one
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, std::size_t count) {
@@ -39,9 +40,14 @@ void ReadFromMemory(png_structp png, png_bytep out, std::size_t count) {
 }
 
 // Warnings are about ancillary chunks that libpng skipped (a text chunk with
-// a bad CRC, an odd colour profile); nothing we show depends on them, and
-// libpng's default handler would print them on stderr.
-void IgnoreWarning(png_structp, png_const_charp) {}
+// a bad CRC, an odd colour profile), which change nothing we show, or they
+// say what an error that follows is about ("Image width is zero in IHDR",
+// then "Invalid IHDR data"). libpng's default handler would print them on
+// stderr; the last one is kept for the message instead.
+void KeepWarning(png_structp png, png_const_charp message) {
+  auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+  std::snprintf(input->warning, sizeof input->warning, "%s", message);
+}
 
 bool ReadInfo(png_structp png, png_infop info) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
@@ -83,8 +89,8 @@ bool ReadRowsBottomUp(png_structp png, png_infop info, std::uint8_t* rgb, png_ui
 class PngReader {
  public:
   PngReader(const std::uint8_t* data, std::size_t size, const std::string& file)
-      : input_{data, size, 0, {}}, file_(file) {
-    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input_, KeepReason, IgnoreWarning);
+      : input_{data, size, 0, {}, {}}, file_(file) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input_, KeepReason, KeepWarning);
     if (png_ == nullptr) throw std::bad_alloc();
     info_ = png_create_info_struct(png_);
     if (info_ == nullptr) {
@@ -115,7 +121,9 @@ class PngReader {
 
  private:
   [[noreturn]] void Fail() const {
-    throw TextureError(file_, std::string("the PNG picture is broken (libpng: ") + input_.reason + ")");
+    std::string reason = std::string("the PNG picture is broken (libpng: ") + input_.reason;
+    if (input_.warning[0] != '\0') reason += std::string(", after the warning: ") + input_.warning;
+    throw TextureError(file_, reason + ")");
   }
 
   PngInput input_;
