@@ -1,5 +1,6 @@
 #include "load_inputs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -26,13 +27,37 @@ void Colour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
   rgb[2] = static_cast<std::uint8_t>(((x + y) >> 5) + n);
 }
 
-Bytes TopDownRgb() {
+// Slow waves in each channel and noise of +-1, the way a camera's smooth
+// areas look to a PNG filter.
+void PhotoColour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
+  noise = noise * 1664525u + 1013904223u;
+  const int n = static_cast<int>(noise >> 30) - 1;
+  rgb[0] = static_cast<std::uint8_t>(128 + 90 * std::sin(x / 410.0) * std::cos(y / 530.0) + n);
+  rgb[1] = static_cast<std::uint8_t>(128 + 80 * std::sin((x + y) / 700.0) + n);
+  rgb[2] = static_cast<std::uint8_t>(120 + 70 * std::cos(x / 900.0 - y / 350.0) + n);
+}
+
+template <typename ColourAt>
+Bytes TopDownRgb(ColourAt colour) {
   Bytes rgb(kRowBytes * kSide);
   std::uint32_t noise = 1;
   for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) Colour(x, y, noise, &rgb[y * kRowBytes + 3 * std::size_t(x)]);
+    for (int x = 0; x < kSide; ++x) colour(x, y, noise, &rgb[y * kRowBytes + 3 * std::size_t(x)]);
   }
   return rgb;
+}
+
+std::string WritePng(const testing::TempDir& dir, const std::string& name, const Bytes& rgb, bool paeth) {
+  testing::PngExtras extras;
+  extras.paeth = paeth;
+  return dir.Write(name, testing::EncodePng({kSide, kSide, 8, 2, rgb, {}}, extras));
+}
+
+std::string WriteJpeg(const testing::TempDir& dir, const std::string& name, const Bytes& rgb, bool full_chroma) {
+  testing::JpegOptions options;
+  options.quality = 90;
+  options.full_chroma = full_chroma;
+  return dir.Write(name, testing::EncodeJpeg(kSide, kSide, 3, rgb, options));
 }
 
 Bytes BottomUp(const Bytes& top_down) {
@@ -59,10 +84,19 @@ Bytes Bmp24(const Bytes& top_down) {
 const LoadInputs& Inputs() {
   static const testing::TempDir dir;
   static const LoadInputs inputs = [] {
-    const Bytes rgb = TopDownRgb();
-    return LoadInputs{dir.Write("bmp24.bmp", Bmp24(rgb)), dir.Write("rle8.bmp", Rle8Bmp(kSide)),
-                      dir.Write("picture.png", testing::EncodePng({kSide, kSide, 8, 2, rgb, {}})),
-                      dir.Write("texture.qvx", testing::BuildQvx(kSide, kSide, BottomUp(rgb)))};
+    const Bytes rgb = TopDownRgb(Colour);
+    const Bytes photo = TopDownRgb(PhotoColour);
+    LoadInputs in;
+    in.bmp24 = dir.Write("bmp24.bmp", Bmp24(rgb));
+    in.rle8 = dir.Write("rle8.bmp", Rle8Bmp(kSide));
+    in.png_photo = WritePng(dir, "photo.png", photo, true);
+    in.png_noise = WritePng(dir, "noise.png", rgb, false);
+    in.png_flat = WritePng(dir, "flat.png", Bytes(rgb.size(), 0x80), false);
+    in.jpeg444 = WriteJpeg(dir, "photo444.jpg", photo, true);
+    in.jpeg420 = WriteJpeg(dir, "photo420.jpg", photo, false);
+    in.webp = dir.Write("photo.webp", testing::EncodeWebp(kSide, kSide, 3, photo, false));
+    in.qvx = dir.Write("texture.qvx", testing::BuildQvx(kSide, kSide, BottomUp(rgb)));
+    return in;
   }();
   return inputs;
 }

@@ -9,11 +9,18 @@ namespace texcube::bench {
 // the tree.
 constexpr int kSide = 4096;
 
+// "Photo-like" is a smooth colour field with faint noise; "noise and
+// gradient" ramps with strong noise; "flat" one colour.
 struct LoadInputs {
-  std::string bmp24;  // 24-bit BMP
-  std::string rle8;   // 8-bit RLE BMP: flat runs and a noisy stretch a row
-  std::string png;    // 8-bit RGB PNG of smooth gradients with noise
-  std::string qvx;    // QVX texture
+  std::string bmp24;      // 24-bit BMP of noise and gradient
+  std::string rle8;       // 8-bit RLE BMP: flat runs and a noisy stretch a row
+  std::string png_photo;  // 8-bit RGB PNG, photo-like, every row Paeth-filtered
+  std::string png_noise;  // 8-bit RGB PNG, noise and gradient, unfiltered rows
+  std::string png_flat;   // 8-bit RGB PNG, flat, unfiltered rows
+  std::string jpeg444;    // JPEG quality 90, 4:4:4, photo-like
+  std::string jpeg420;    // JPEG quality 90, 4:2:0, photo-like
+  std::string webp;       // lossy WebP quality 90, photo-like
+  std::string qvx;        // QVX texture of noise and gradient
 };
 
 const LoadInputs& Inputs();

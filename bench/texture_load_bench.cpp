@@ -3,10 +3,15 @@
 // same file: reading it into a fresh buffer and copying the finished image
 // into a freshly allocated one. BM_Load_<picture> measures the floor too, in
 // turns with the load, and reports their ratio as `ratio` (the machine's
-// drift cancels out); BM_Floor_<picture> times the floor alone.
+// drift cancels out); BM_Floor_<picture> times the floor alone. For PNG,
+// JPEG and WebP it also times, in the same turns, our picture path
+// (DecodePicture) and the bare library call (library_alone.h) on the file's
+// bytes already in memory, and reports `library_ratio`, the first over the
+// second: what our path adds to the library.
 // BM_ConvertPeakRss runs texcube-convert on the 24-bit file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,8 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fltk_picture_decoder.h"
+#include "library_alone.h"
 #include "load_inputs.h"
+#include "texture/picture_reader.h"
 #include "texture/texture_file.h"
 
 extern char** environ;
@@ -58,6 +64,18 @@ void Floor(const std::string& path, const std::uint8_t* image) {
   benchmark::ClobberMemory();
 }
 
+// The viewer loads one picture in a fresh process, so its image lands in
+// fresh pages. glibc would instead start serving big blocks from its heap
+// once a few have been freed (its mmap threshold follows the freed sizes), and
+// then whichever of the timed calls came second would find its buffer already
+// in memory. A fixed threshold gives every big buffer fresh pages, in every
+// turn and for every contender alike.
+const bool kFreshPagesForBigBlocks = [] {
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
+  return true;
+}();
+
 double Seconds(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -67,15 +85,37 @@ const std::vector<std::uint8_t>& SomeImage() {
   return image;
 }
 
-void Load(benchmark::State& state, const std::string& path) {
-  const FltkPictureDecoder decoder;
-  double load_total = 0, floor_total = 0;
+// The whole file, for the library's bare call.
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::vector<std::uint8_t> bytes(FileSize(path));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  std::fclose(f);
+  return bytes;
+}
+
+enum class Library { None, Alone };
+
+void Load(benchmark::State& state, const std::string& path, Library library = Library::None) {
+  const std::vector<std::uint8_t> bytes = library == Library::Alone ? FileBytes(path) : std::vector<std::uint8_t>();
+  double load_total = 0, floor_total = 0, library_total = 0, decode_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     Floor(path, SomeImage().data());
     floor_total += Seconds(start);
+    if (library == Library::Alone) {
+      start = Clock::now();
+      DecodeWithLibraryAlone(bytes.data(), bytes.size());
+      library_total += Seconds(start);
+      start = Clock::now();
+      const TextureImage decoded = DecodePicture(bytes.data(), bytes.size(), path);
+      benchmark::DoNotOptimize(decoded.rgb.data());
+      decode_total += Seconds(start);
+    }
     start = Clock::now();
-    const TextureImage image = ReadTextureFile(path, decoder);
+    const TextureImage image = ReadTextureFile(path);
     benchmark::DoNotOptimize(image.rgb.data());
     const double load = Seconds(start);
     load_total += load;
@@ -83,6 +123,13 @@ void Load(benchmark::State& state, const std::string& path) {
   }
   state.counters["floor_ms"] = benchmark::Counter(floor_total * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = load_total / floor_total;
+  if (library == Library::Alone) {
+    state.counters["library_ms"] =
+        benchmark::Counter(library_total * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["decode_ms"] =
+        benchmark::Counter(decode_total * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["library_ratio"] = decode_total / library_total;
+  }
 }
 
 void FloorOnly(benchmark::State& state, const std::string& path) {
@@ -93,8 +140,12 @@ void BM_Floor_Bmp24File(benchmark::State& s) { FloorOnly(s, Inputs().bmp24); }
 void BM_Load_Bmp24File(benchmark::State& s) { Load(s, Inputs().bmp24); }
 void BM_Floor_Rle8File(benchmark::State& s) { FloorOnly(s, Inputs().rle8); }
 void BM_Load_Rle8File(benchmark::State& s) { Load(s, Inputs().rle8); }
-void BM_Floor_PngFile(benchmark::State& s) { FloorOnly(s, Inputs().png); }
-void BM_Load_PngFile(benchmark::State& s) { Load(s, Inputs().png); }
+void BM_Load_PngPhotoFile(benchmark::State& s) { Load(s, Inputs().png_photo, Library::Alone); }
+void BM_Load_PngNoiseFile(benchmark::State& s) { Load(s, Inputs().png_noise, Library::Alone); }
+void BM_Load_PngFlatFile(benchmark::State& s) { Load(s, Inputs().png_flat, Library::Alone); }
+void BM_Load_Jpeg444File(benchmark::State& s) { Load(s, Inputs().jpeg444, Library::Alone); }
+void BM_Load_Jpeg420File(benchmark::State& s) { Load(s, Inputs().jpeg420, Library::Alone); }
+void BM_Load_WebpFile(benchmark::State& s) { Load(s, Inputs().webp, Library::Alone); }
 void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
 void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
 
@@ -102,8 +153,12 @@ BENCHMARK(BM_Floor_Bmp24File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Bmp24File)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_Rle8File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Rle8File)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor_PngFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Load_PngFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_PngPhotoFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_PngNoiseFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_PngFlatFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Jpeg444File)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_Jpeg420File)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_WebpFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,12 @@ void AtomicOutputFile::Commit() {
   }
 }
 
-[[noreturn]] void AtomicOutputFile::Fail(const std::string& what, int error) {
-  throw TextureError(path_, what + ": " + std::strerror(error));
+[[noreturn]] void AtomicOutputFile::Fail(const std::string& reason) const {
+  throw TextureError(path_, reason);
+}
+
+[[noreturn]] void AtomicOutputFile::Fail(const std::string& what, int error) const {
+  Fail(what + ": " + std::strerror(error));
 }
 
 }  // namespace texcube

@@ -19,8 +19,15 @@ class AtomicOutputFile {
   void Write(const void* data, std::size_t size);
   void Commit();
 
+  // For a writer that opens the file by its name: it must write there, and
+  // leave it to Commit() to rename.
+  const std::string& temporary_path() const { return temporary_; }
+
+  // Throws TextureError(path, reason): for a writer that failed.
+  [[noreturn]] void Fail(const std::string& reason) const;
+
  private:
-  [[noreturn]] void Fail(const std::string& what, int error);
+  [[noreturn]] void Fail(const std::string& what, int error) const;
 
   std::string path_;
   std::string temporary_;

@@ -1,13 +1,14 @@
 // texcube-convert: the viewer's texture loading as a command. Reads a file
 // exactly as the viewer does and writes the texture image it would upload,
-// as a QVX texture or as bare RGB bytes.
+// as a QVX texture, as bare RGB bytes or as a PNG picture.
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
 #include "converter/atomic_output_file.h"
-#include "app/fltk_picture_decoder.h"
+#include "converter/png_output.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -19,11 +20,15 @@ constexpr const char* kUsage =
     "usage: texcube-convert [--raw] INPUT OUTPUT\n"
     "\n"
     "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-    "QVX texture, any other as a BMP, PNG or JPEG picture by its content) and\n"
-    "writes the texture image to OUTPUT: a QVX texture, or with --raw only the\n"
-    "RGB bytes, 3 a pixel, bottom row first, no padding.\n"
+    "QVX texture, any other as a BMP, PNG, JPEG or WebP picture by its content)\n"
+    "and writes the texture image to OUTPUT, in the form its name asks for:\n"
     "\n"
-    "  --raw    write the pixel bytes without the QVX header\n"
+    "  OUTPUT ending in .png   a PNG picture (8-bit RGB), for any image program\n"
+    "  any other OUTPUT        a QVX texture, which texcube opens without decoding\n"
+    "  --raw, whatever OUTPUT  the RGB bytes alone: 3 a pixel, bottom row first,\n"
+    "                          no padding, no header\n"
+    "\n"
+    "  --raw    write the pixel bytes alone (see above)\n"
     "  --help   show this text and exit\n"
     "\n"
     "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
@@ -64,14 +69,26 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
   return std::nullopt;
 }
 
+// ".png" in any case, the way the viewer compares ".qvx".
+bool NamesPng(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string tail = path.substr(path.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
 void Convert(const Arguments& arguments) {
-  const TextureImage image = ReadTextureFile(arguments.input, FltkPictureDecoder());
+  const TextureImage image = ReadTextureFile(arguments.input);
   AtomicOutputFile output(arguments.output);
-  if (!arguments.raw) {
-    const QvxHeader header = EncodeQvxHeader(image);
-    output.Write(header.data(), header.size());
+  if (!arguments.raw && NamesPng(arguments.output)) {
+    WritePng(image, output);
+  } else {
+    if (!arguments.raw) {
+      const QvxHeader header = EncodeQvxHeader(image);
+      output.Write(header.data(), header.size());
+    }
+    output.Write(image.rgb.data(), image.rgb.size());
   }
-  output.Write(image.rgb.data(), image.rgb.size());
   output.Commit();
 }
 

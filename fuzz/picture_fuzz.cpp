@@ -1,11 +1,11 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
 // image out, exactly as a file the viewer reads (by content: BMP through our
-// decoder, PNG and JPEG through FLTK's readers): any input must give an image
-// of the size it states or be refused with TextureError.
+// decoder, PNG through libpng, JPEG through TurboJPEG, WebP through libwebp):
+// any input must give an image of the size it states or be refused with
+// TextureError.
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/fltk_picture_decoder.h"
 #include "fuzz/fuzz_size_limit.h"
 #include "texture/bmp_decoder.h"
 #include "texture/bmp_header.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimsTooLarge(data, size)) return 0;
   try {
     const texcube::TextureImage image =
-        texcube::DecodePicture(data, size, "fuzz", texcube::FltkPictureDecoder());
+        texcube::DecodePicture(data, size, "fuzz");
     if (image.width < 1 || image.height < 1 ||
         image.rgb.size() != 3 * static_cast<std::size_t>(image.width) * image.height) {
       std::abort();

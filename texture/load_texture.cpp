@@ -5,13 +5,13 @@
 namespace texcube {
 
 LoadOutcome LoadTexture(ViewerState& state, FileChooser& chooser, LoadErrorReporter& reporter,
-                        const PictureDecoder& decoder, const std::string& initial_path) {
+                        const std::string& initial_path) {
   std::string path = initial_path.empty() ? chooser.Choose() : initial_path;
   for (;;) {
     state.TextureFileName = path;
     if (path.empty()) return LoadOutcome::Cancelled;
     try {
-      TextureImage image = ReadTextureFile(path, decoder);
+      TextureImage image = ReadTextureFile(path);
       state.TextureData = std::move(image.rgb);
       state.TextureWidth = static_cast<float>(image.width);
       state.TextureHeight = static_cast<float>(image.height);

@@ -7,8 +7,6 @@
 
 namespace texcube {
 
-class PictureDecoder;  // texture/picture_decoder.h
-
 // The file-open dialog, shown modally over the window.
 class FileChooser {
  public:
@@ -32,6 +30,6 @@ enum class LoadOutcome { Loaded, Cancelled };
 // opens again, until a file loads or the user cancels. When initial_path is
 // not empty it is tried first, without the dialog.
 LoadOutcome LoadTexture(ViewerState& state, FileChooser& chooser, LoadErrorReporter& reporter,
-                        const PictureDecoder& decoder, const std::string& initial_path = "");
+                        const std::string& initial_path = "");
 
 }  // namespace texcube

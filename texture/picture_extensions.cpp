@@ -6,7 +6,7 @@ namespace texcube {
 namespace {
 
 // Lower case, with the dot. A new reader adds its extensions here.
-constexpr const char* kExtensions[] = {".bmp", ".rle", ".qvx", ".png", ".jpg", ".jpeg"};
+constexpr const char* kExtensions[] = {".bmp", ".rle", ".qvx", ".png", ".jpg", ".jpeg", ".webp"};
 
 bool EndsWithFolded(const std::string& name, const std::string& tail) {
   if (name.size() <= tail.size()) return false;  // ".png" alone is a hidden file, not a picture

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "texture/picture_decoder.h"
-
 namespace texcube {
 
-// PNG or JPEG by the file's first bytes; nullopt for anything else.
+// The picture formats decoded by a library, recognised by their content.
+enum class PictureFormat { Png, Jpeg, Webp };
+
+// PNG, JPEG or WebP by the file's first bytes; nullopt for anything else.
 std::optional<PictureFormat> SniffPictureFormat(const std::uint8_t* data, std::size_t size);
 
 struct PictureSize {
@@ -17,9 +18,9 @@ struct PictureSize {
   std::int64_t height = 0;
 };
 
-// The size a PNG (its IHDR chunk) or a JPEG (its frame header) states, read
-// without decoding anything. Throws TextureError naming file when the header
-// is missing or broken.
+// The size the picture's header states, read by its library without decoding
+// any pixels. Throws TextureError naming file when the header is missing or
+// broken.
 PictureSize ReadPictureSize(PictureFormat format, const std::uint8_t* data, std::size_t size,
                             const std::string& file);
 

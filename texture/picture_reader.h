@@ -4,16 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_decoder.h"
 #include "texture/texture_image.h"
 
 namespace texcube {
 
 // Decodes a whole picture file held in memory, by its content: BMP with our
-// own decoder, PNG and JPEG through decoder after their header's size has
-// passed the texture limits. Throws TextureError naming file when the bytes
-// are no picture, a broken one, or too large.
-TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file,
-                           const PictureDecoder& decoder);
+// own decoder, PNG with libpng, JPEG with TurboJPEG, WebP with libwebp, each
+// after the size its header states has passed the texture limits. Throws
+// TextureError naming file when the bytes are no picture, a broken one, or
+// too large.
+TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

@@ -10,11 +10,11 @@
 
 namespace texcube {
 
-TextureImage ReadTextureFile(const std::string& path, const PictureDecoder& decoder) {
+TextureImage ReadTextureFile(const std::string& path) {
   try {
     if (ChooseReader(path) == TextureReader::Qvx) return ReadQvxFile(path);
     const FileBytes bytes = ReadWholeFile(path, kMaxPictureFileBytes);
-    return DecodePicture(bytes.data.get(), bytes.size, path, decoder);
+    return DecodePicture(bytes.data.get(), bytes.size, path);
   } catch (const std::bad_alloc&) {
     // Sizes within the limits can still be more than this machine has free.
     throw TextureError(path, "there is not enough memory to load it");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/commands/open_picture.h"
-#include "app/fltk_picture_decoder.h"
 #include "app/frame/scene_setup.h"
 #include "app/overlay/message_line.h"
 #include "app/window/main_window.h"
@@ -14,9 +13,6 @@
 
 namespace texcube {
 namespace {
-
-// The only place the viewer decodes a file after start-up.
-TextureImage Decode(const std::string& path) { return ReadTextureFile(path, FltkPictureDecoder()); }
 
 // Asks the GL through the proxy target whether it would take a texture of
 // this size, so that a refused one leaves the current image in place instead
@@ -31,7 +27,7 @@ bool GlWouldTake(GLint width, GLint height) {
 std::optional<TextureError> DecodeAndUpload(const std::string& path, int& width, int& height) {
   TextureImage image;
   try {
-    image = Decode(path);
+    image = ReadTextureFile(path);
   } catch (const TextureError& error) {
     return error;
   }

@@ -8,7 +8,6 @@
 #include "app/startup/event_loop.h"
 #include "app/commands/open_picture.h"
 #include "app/dialogs/fatal_error.h"
-#include "app/fltk_picture_decoder.h"
 #include "app/dialogs/load_error_box.h"
 #include "app/dialogs/native_file_chooser.h"
 #include "app/frame/scene_setup.h"
@@ -23,8 +22,7 @@ namespace {
 LoadOutcome ChooseTexture(ViewerState& s, const std::string& initial_path) {
   NativeFileChooser cdlgFileOpen;
   LoadErrorBox reporter;
-  const FltkPictureDecoder pctTextureLoader;
-  return LoadTexture(s, cdlgFileOpen, reporter, pctTextureLoader, initial_path);
+  return LoadTexture(s, cdlgFileOpen, reporter, initial_path);
 }
 
 std::string UploadFailure(const ViewerState& s) {

@@ -111,25 +111,42 @@ def whole_process_rows(runs):
 
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
 # 4096 x 4096 file and, in turns with it, the floor: reading the file into a
-# fresh buffer and copying the image into another one.
-LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2), "Rle8File": ("RLE8 BMP", 2.0),
-                   "PngFile": ("PNG", None), "QvxFile": ("QVX", 1.1)}
+# fresh buffer and copying the image into another one. For PNG, JPEG and WebP
+# it also times our picture path and the format library's bare call on the
+# file's bytes in memory (decode_ms, library_ms and their library_ratio),
+# which get a row of their own.
+LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
+                   "Rle8File": ("RLE8 BMP", 2.0, None),
+                   "PngPhotoFile": ("PNG photo-like", None, "png_image"),
+                   "PngNoiseFile": ("PNG noise + gradient", None, "png_image"),
+                   "PngFlatFile": ("PNG flat", None, "png_image"),
+                   "Jpeg444File": ("JPEG q90 4:4:4", None, "tjDecompress2"),
+                   "Jpeg420File": ("JPEG q90 4:2:0", None, "tjDecompress2"),
+                   "WebpFile": ("WebP q90", None, "WebPDecodeRGB"),
+                   "QvxFile": ("QVX", 1.1, None)}
+LIBRARY_TARGET = 1.05
 
 
 def loading_rows(runs):
     rows = []
-    for picture, (label, target) in LOADING_TARGETS.items():
+    for picture, (label, target, library) in LOADING_TARGETS.items():
         name = "BM_Load_" + picture
         if name not in runs[0]["load"]:
             rows.append(Row("load %s 4096x4096: not in the loading benchmark" % label,
                             "", "", "", "", None))
             continue
+        load_ms = "%.1f" % (median_of(runs, lambda r: r["load"][name]["ns"]) / 1e6)
         ratio = median_of(runs, lambda r: r["load"][name]["ratio"])
-        rows.append(Row("load %s 4096x4096, ms" % label,
-                        "%.1f" % (median_of(runs, lambda r: r["load"][name]["ns"]) / 1e6),
+        rows.append(Row("load %s 4096x4096, ms" % label, load_ms,
                         "%.1f" % median_of(runs, lambda r: r["load"][name]["floor_ms"]),
                         "%.3f" % ratio, "" if target is None else "<= %.1f" % target,
                         None if target is None else ratio <= target))
+        if library:
+            ratio = median_of(runs, lambda r: r["load"][name]["library_ratio"])
+            rows.append(Row("decode %s from memory, ms, against %s alone" % (label, library),
+                            "%.1f" % median_of(runs, lambda r: r["load"][name]["decode_ms"]),
+                            "%.1f" % median_of(runs, lambda r: r["load"][name]["library_ms"]),
+                            "%.3f" % ratio, "<= %.2f" % LIBRARY_TARGET, ratio <= LIBRARY_TARGET))
     return rows
 
 
@@ -176,8 +193,9 @@ def print_table(rows, runs):
     print("medians of %d runs, ratio taken within each run; floor: bench/reference (raw Xlib "
           "+ GLX) for spin, start-up, idle and memory," % runs)
     print("decoding the file and glTexImage2D over the old image for replace,")
-    print("reading the file and writing the image for load, one reference frame at 325x306 "
-          "(ns) for core, whose ratio is its share of that frame")
+    print("reading the file and writing the image for load (or the format library's bare "
+          "call on the file's bytes),")
+    print("one reference frame at 325x306 (ns) for core, whose ratio is its share of that frame")
     print()
     for c in cells:
         print("  ".join(c[i].ljust(widths[i]) if i == 0 else c[i].rjust(widths[i])

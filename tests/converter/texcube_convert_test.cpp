@@ -11,6 +11,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/independent_decode.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -70,11 +71,35 @@ TEST(TexcubeConvert, RawIsThePixelBlockAlone) {
   EXPECT_TRUE(ReadBytes(dir.File("out.rgb")) == Bytes(qvx.begin() + 8, qvx.end()));
 }
 
+// A name ending in .png (any case) gets a PNG that PIL reads back as the
+// very texture, unless --raw asks for the bare bytes.
+TEST(TexcubeConvert, PngOutputByName) {
+  TempDir dir;
+  const Bytes qvx = ReadBytes("samples/texcube.qvx");
+  const Bytes texture(qvx.begin() + 8, qvx.end());
+  for (const char* name : {"out.png", "OUT.PNG"}) {
+    const Outcome run = Convert({"samples/texcube.bmp", dir.File(name)});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const testing::IndependentPicture png = testing::DecodeWithPil({dir.File(name)})[0];
+    EXPECT_EQ(png.width, 256);
+    EXPECT_EQ(png.height, 256);
+    EXPECT_TRUE(png.rgb == texture) << name;
+  }
+  EXPECT_EQ(Convert({"--raw", "samples/texcube.bmp", dir.File("raw.png")}).status, 0);
+  EXPECT_TRUE(ReadBytes(dir.File("raw.png")) == texture);
+  EXPECT_EQ(Listing(dir), (std::vector<std::string>{"OUT.PNG", "out.png", "raw.png"}));
+}
+
 TEST(TexcubeConvert, FailureIsOneLineAndLeavesNoOutput) {
   TempDir dir;
   Bytes broken_png = testing::EncodePng({4, 4, 8, 2, Bytes(48, 0x55), {}});
   broken_png[broken_png.size() - 17] ^= 0xFF;
   const std::string png = dir.Write("broken.png", broken_png);
+  const Bytes jpeg_bytes = testing::EncodeJpeg(32, 32, 3, Bytes(32 * 32 * 3, 0x70));
+  const std::string jpeg = dir.Write("cut.jpg", Bytes(jpeg_bytes.begin(), jpeg_bytes.end() - 40));
+  const Bytes webp_bytes = testing::EncodeWebp(32, 32, 3, Bytes(32 * 32 * 3, 0x70), false);
+  const std::string webp = dir.Write("cut.webp", Bytes(webp_bytes.begin(), webp_bytes.end() - 10));
   const std::string missing = dir.File("missing.bmp");
   const std::string output = dir.File("out.qvx");
   struct Case {
@@ -84,6 +109,8 @@ TEST(TexcubeConvert, FailureIsOneLineAndLeavesNoOutput) {
       {missing, "texcube-convert: " + missing + ": cannot be opened: No such file or directory\n"},
       {dir.path(), "texcube-convert: " + dir.path() + ": cannot be read: Is a directory\n"},
       {png, "texcube-convert: " + png + ": the PNG picture is broken"},
+      {jpeg, "texcube-convert: " + jpeg + ": the JPEG picture is broken"},
+      {webp, "texcube-convert: " + webp + ": the WebP picture is broken"},
   };
   for (const Case& c : cases) {
     const Outcome run = Convert({c.input, output});
@@ -91,7 +118,7 @@ TEST(TexcubeConvert, FailureIsOneLineAndLeavesNoOutput) {
     EXPECT_EQ(run.err.rfind(c.line_start, 0), 0u) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"broken.png"}));
+    EXPECT_EQ(Listing(dir), (std::vector<std::string>{"broken.png", "cut.jpg", "cut.webp"}));
   }
 }
 

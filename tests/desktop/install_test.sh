@@ -69,7 +69,7 @@ if [ -f "$desktop" ]; then
   [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] ||
     fail "Icon=$icon_name is not an installed icon"
   mime=$(entry MimeType)
-  for type in image/bmp image/x-bmp image/x-ms-bmp image/png image/jpeg; do
+  for type in image/bmp image/x-bmp image/x-ms-bmp image/png image/jpeg image/webp; do
     [[ ";$mime" == *";$type;"* ]] || fail "MimeType lacks $type"
   done
 fi

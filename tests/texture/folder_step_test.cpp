@@ -63,7 +63,7 @@ TEST(NaturalOrder, IsAStrictOrderOverAwkwardNames) {
 }
 
 TEST(PictureExtensions, KnowsTheReadersExtensionsInAnyCase) {
-  for (const char* name : {"a.bmp", "a.BMP", "a.rle", "b.Qvx", "c.png", "d.jpg", "e.JPEG",
+  for (const char* name : {"a.bmp", "a.BMP", "a.rle", "b.Qvx", "c.png", "d.jpg", "e.JPEG", "f.WebP",
                            "archive.tar.png"}) {
     EXPECT_TRUE(HasPictureExtension(name)) << name;
   }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "fake_picture_decoder.h"
 #include "tests/support/bmp_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -54,14 +53,13 @@ class LoadTextureTest : public ::testing::Test {
   }
 
   testing::TempDir dir;
-  testing::FakePictureDecoder decoder;
   RecordingReporter reporter;
   ViewerState state;
 };
 
 TEST_F(LoadTextureTest, CancelLoadsNothingAndReportsNothing) {
   ScriptedChooser chooser({});
-  EXPECT_EQ(LoadTexture(state, chooser, reporter, decoder), LoadOutcome::Cancelled);
+  EXPECT_EQ(LoadTexture(state, chooser, reporter), LoadOutcome::Cancelled);
   EXPECT_EQ(chooser.shown, 1);
   EXPECT_TRUE(reporter.errors.empty());
   EXPECT_TRUE(state.TextureData.empty());
@@ -73,7 +71,7 @@ TEST_F(LoadTextureTest, BadFileIsReportedAndTheDialogOpensAgain) {
   const std::string bad = dir.Write("bad.bmp", {'n', 'o', 'p', 'e'});
   const std::string good = GoodBitmap();
   ScriptedChooser chooser({bad, good});
-  EXPECT_EQ(LoadTexture(state, chooser, reporter, decoder), LoadOutcome::Loaded);
+  EXPECT_EQ(LoadTexture(state, chooser, reporter), LoadOutcome::Loaded);
   EXPECT_EQ(chooser.shown, 2);
   ASSERT_EQ(reporter.errors.size(), 1u);
   EXPECT_EQ(reporter.errors[0].file(), bad);
@@ -83,7 +81,7 @@ TEST_F(LoadTextureTest, BadFileIsReportedAndTheDialogOpensAgain) {
 
 TEST_F(LoadTextureTest, CancelAfterAFailureEndsTheLoop) {
   ScriptedChooser chooser({dir.File("missing.qvx")});
-  EXPECT_EQ(LoadTexture(state, chooser, reporter, decoder), LoadOutcome::Cancelled);
+  EXPECT_EQ(LoadTexture(state, chooser, reporter), LoadOutcome::Cancelled);
   EXPECT_EQ(chooser.shown, 2);
   EXPECT_EQ(reporter.errors.size(), 1u);
   EXPECT_TRUE(state.TextureData.empty());
@@ -91,7 +89,7 @@ TEST_F(LoadTextureTest, CancelAfterAFailureEndsTheLoop) {
 
 TEST_F(LoadTextureTest, InitialPathIsTriedWithoutTheDialog) {
   ScriptedChooser chooser({});
-  EXPECT_EQ(LoadTexture(state, chooser, reporter, decoder, GoodBitmap()), LoadOutcome::Loaded);
+  EXPECT_EQ(LoadTexture(state, chooser, reporter, GoodBitmap()), LoadOutcome::Loaded);
   EXPECT_EQ(chooser.shown, 0);
   EXPECT_TRUE(reporter.errors.empty());
   ExpectRedBlue();
@@ -100,7 +98,7 @@ TEST_F(LoadTextureTest, InitialPathIsTriedWithoutTheDialog) {
 TEST_F(LoadTextureTest, FailingInitialPathFallsBackToTheDialog) {
   const std::string good = GoodBitmap();
   ScriptedChooser chooser({good});
-  EXPECT_EQ(LoadTexture(state, chooser, reporter, decoder, dir.File("nothing-here.bmp")),
+  EXPECT_EQ(LoadTexture(state, chooser, reporter, dir.File("nothing-here.bmp")),
             LoadOutcome::Loaded);
   EXPECT_EQ(chooser.shown, 1);
   ASSERT_EQ(reporter.errors.size(), 1u);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "fake_picture_decoder.h"
 #include "texture/texture_file.h"
 
 namespace texcube {
@@ -16,9 +15,8 @@ std::array<std::uint8_t, 3> PixelAt(const TextureImage& image, int x, int row) {
 }
 
 TEST(Samples, BitmapAndQvxAreTheSameTexture) {
-  testing::FakePictureDecoder decoder;
-  const TextureImage bmp = ReadTextureFile("samples/texcube.bmp", decoder);
-  const TextureImage qvx = ReadTextureFile("samples/texcube.qvx", decoder);
+  const TextureImage bmp = ReadTextureFile("samples/texcube.bmp");
+  const TextureImage qvx = ReadTextureFile("samples/texcube.qvx");
   EXPECT_EQ(bmp.width, 256);
   EXPECT_EQ(bmp.height, 256);
   EXPECT_EQ(qvx.width, bmp.width);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace texcube::testing {
+
+// A picture as PIL decodes it (Debian's /usr/bin/python3 with python3-pil):
+// the values the file stores as RGB, alpha dropped, grey spread to three
+// channels, 16-bit samples cut to their high byte; rows bottom first, as
+// texcube's texture image holds them.
+struct IndependentPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+};
+
+// Decodes every file of paths in one run of the interpreter. Throws
+// std::runtime_error when PIL cannot decode one of them.
+std::vector<IndependentPicture> DecodeWithPil(const std::vector<std::string>& paths);
+
+}  // namespace texcube::testing

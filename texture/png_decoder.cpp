@@ -1,0 +1,153 @@
+#include "texture/png_decoder.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "texture/image_limits.h"
+#include "texture/texture_error.h"
+
+namespace texcube {
+namespace {
+
+// libpng reports an error by calling KeepReason, which must not return:
+// it longjmps back to the setjmp of the function that called into libpng.
+// A longjmp over C++ frames is defined only when none of them owns an object
+// with a destructor, so each setjmp below sits in a function of its own with
+// trivial locals, and everything the callbacks touch is this plain struct.
+struct PngInput {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t at;
+  char reason[200];
+  char warning[200];  // the last one
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, std::size_t count) {
+  auto* input = static_cast<PngInput*>(png_get_io_ptr(png));
+  if (input->size - input->at < count) png_error(png, "the file ends before the picture does");
+  std::memcpy(out, input->data + input->at, count);
+  input->at += count;
+}
+
+[[noreturn]] void KeepReason(png_structp png, png_const_charp message) {
+  auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+  std::snprintf(input->reason, sizeof input->reason, "%s", message);
+  png_longjmp(png, 1);
+}
+
+// Warnings are about ancillary chunks that libpng skipped (a text chunk with
+// a bad CRC, an odd colour profile), which change nothing we show, or they
+// say what an error that follows is about ("Image width is zero in IHDR",
+// then "Invalid IHDR data"). libpng's default handler would print them on
+// stderr; the last one is kept for the message instead.
+void KeepWarning(png_structp png, png_const_charp message) {
+  auto* input = static_cast<PngInput*>(png_get_error_ptr(png));
+  std::snprintf(input->warning, sizeof input->warning, "%s", message);
+}
+
+bool ReadInfo(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_read_info(png, info);
+  return true;
+}
+
+// Every transform libpng needs to turn any PNG into 8-bit RGB with the
+// file's own values. No png_set_gamma and no png_set_alpha_mode: without
+// them libpng converts no gamma and composites nothing. Stripping alpha is
+// asked for every type, since a palette with tRNS expands to RGBA.
+void AskForEightBitRgb(png_structp png, png_infop info) {
+  const int colour = png_get_color_type(png, info);
+  const int depth = png_get_bit_depth(png, info);
+  if (depth == 16) png_set_strip_16(png);  // the high byte, not a rounded scale
+  if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+  png_set_strip_alpha(png);
+}
+
+// Reads every row (every pass of an interlaced file, each combining into
+// the rows already there) straight into the image, bottom row first, then
+// the chunks after the image data, so a cut or corrupt tail is noticed.
+bool ReadRowsBottomUp(png_structp png, png_infop info, std::uint8_t* rgb, png_uint_32 height,
+                      std::size_t row_bytes) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  AskForEightBitRgb(png, info);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != row_bytes) png_error(png, "unexpected row size after transforms");
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rgb + (height - 1 - y) * row_bytes, nullptr);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+class PngReader {
+ public:
+  PngReader(const std::uint8_t* data, std::size_t size, const std::string& file)
+      : input_{data, size, 0, {}, {}}, file_(file) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input_, KeepReason, KeepWarning);
+    if (png_ == nullptr) throw std::bad_alloc();
+    info_ = png_create_info_struct(png_);
+    if (info_ == nullptr) {
+      png_destroy_read_struct(&png_, nullptr, nullptr);
+      throw std::bad_alloc();
+    }
+    png_set_read_fn(png_, &input_, ReadFromMemory);
+    // libpng's own cap is a million pixels a side; ours is lower and is
+    // checked by CheckTextureSize, with a message that names it.
+    png_set_user_limits(png_, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+  }
+  ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+  PngReader(const PngReader&) = delete;
+  PngReader& operator=(const PngReader&) = delete;
+
+  PictureSize ReadHeader() {
+    if (!ReadInfo(png_, info_)) Fail();
+    return {png_get_image_width(png_, info_), png_get_image_height(png_, info_)};
+  }
+
+  void ReadImage(TextureImage& image) {
+    const std::size_t row_bytes = 3 * static_cast<std::size_t>(image.width);
+    if (!ReadRowsBottomUp(png_, info_, image.rgb.data(), static_cast<png_uint_32>(image.height),
+                          row_bytes)) {
+      Fail();
+    }
+  }
+
+ private:
+  [[noreturn]] void Fail() const {
+    std::string reason = std::string("the PNG picture is broken (libpng: ") + input_.reason;
+    if (input_.warning[0] != '\0') reason += std::string(", after the warning: ") + input_.warning;
+    throw TextureError(file_, reason + ")");
+  }
+
+  PngInput input_;
+  const std::string& file_;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+};
+
+}  // namespace
+
+PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  return PngReader(data, size, file).ReadHeader();
+}
+
+TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  PngReader reader(data, size, file);
+  const PictureSize stated = reader.ReadHeader();
+  CheckTextureSize(stated.width, stated.height, file);
+  TextureImage image;
+  image.width = static_cast<int>(stated.width);
+  image.height = static_cast<int>(stated.height);
+  image.rgb.resize(3 * static_cast<std::size_t>(stated.width) * static_cast<std::size_t>(stated.height));
+  reader.ReadImage(image);
+  return image;
+}
+
+}  // namespace texcube

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "texture/picture_header.h"
+#include "texture/texture_image.h"
+
+namespace texcube {
+
+// PNG through libpng, from the bytes in memory. Every colour type and bit
+// depth, interlaced or not, comes out as the file's own 8-bit values: grey
+// spread to red, green and blue, palette indices looked up, alpha (and a
+// palette's tRNS) dropped rather than blended with a background, 16-bit
+// samples cut to their high byte, gAMA and the colour chunks ignored.
+// libpng's complaints become TextureError naming file with libpng's reason;
+// nothing is printed.
+
+// The size in the IHDR chunk.
+PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+// The whole picture, its size checked against the texture limits before the
+// image is allocated, written straight into it bottom row first.
+TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+}  // namespace texcube

@@ -1,0 +1,69 @@
+#include "texture/webp_decoder.h"
+
+#include <webp/decode.h>
+
+#include "texture/image_limits.h"
+#include "texture/texture_error.h"
+
+namespace texcube {
+namespace {
+
+// libwebp reports a status code, not a text: these are its meanings.
+const char* StatusText(VP8StatusCode status) {
+  switch (status) {
+    case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
+    case VP8_STATUS_INVALID_PARAM: return "invalid parameter";
+    case VP8_STATUS_BITSTREAM_ERROR: return "bitstream error";
+    case VP8_STATUS_UNSUPPORTED_FEATURE: return "unsupported feature";
+    case VP8_STATUS_SUSPENDED: return "decoding suspended";
+    case VP8_STATUS_USER_ABORT: return "decoding aborted";
+    case VP8_STATUS_NOT_ENOUGH_DATA: return "not enough data: the file ends before the picture does";
+    case VP8_STATUS_OK: break;
+  }
+  return "no error";
+}
+
+[[noreturn]] void Fail(const std::string& file, VP8StatusCode status) {
+  throw TextureError(file, std::string("the WebP picture is broken (libwebp: ") + StatusText(status) + ")");
+}
+
+WebPBitstreamFeatures ReadFeatures(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  WebPBitstreamFeatures features{};
+  const VP8StatusCode status = WebPGetFeatures(data, size, &features);
+  if (status != VP8_STATUS_OK) Fail(file, status);
+  return features;
+}
+
+}  // namespace
+
+PictureSize ReadWebpSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  const WebPBitstreamFeatures features = ReadFeatures(data, size, file);
+  return {features.width, features.height};
+}
+
+TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  const WebPBitstreamFeatures features = ReadFeatures(data, size, file);
+  if (features.has_animation) {
+    throw TextureError(file, "the WebP file is an animation; texcube shows still pictures only");
+  }
+  CheckTextureSize(features.width, features.height, file);
+  TextureImage image;
+  image.width = features.width;
+  image.height = features.height;
+  image.rgb.resize(3 * static_cast<std::size_t>(features.width) * static_cast<std::size_t>(features.height));
+
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config)) Fail(file, VP8_STATUS_INVALID_PARAM);
+  config.output.colorspace = MODE_RGB;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA.rgba = image.rgb.data();
+  config.output.u.RGBA.stride = 3 * features.width;
+  config.output.u.RGBA.size = image.rgb.size();
+  config.options.flip = 1;  // libwebp writes the bottom row first, into our buffer
+  const VP8StatusCode status = WebPDecode(data, size, &config);
+  WebPFreeDecBuffer(&config.output);  // nothing of ours: the memory is external
+  if (status != VP8_STATUS_OK) Fail(file, status);
+  return image;
+}
+
+}  // namespace texcube

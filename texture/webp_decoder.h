@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "texture/picture_header.h"
+#include "texture/texture_image.h"
+
+namespace texcube {
+
+// WebP through libwebp, from the bytes in memory: lossy and lossless still
+// pictures as RGB, alpha dropped rather than blended. Animations are
+// refused. libwebp's status becomes the reason of a TextureError naming file.
+
+// The size in the WebP header.
+PictureSize ReadWebpSize(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+// The whole picture, its size checked against the texture limits before the
+// image is allocated, decoded straight into it bottom row first.
+TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+}  // namespace texcube
