@@ -7,9 +7,9 @@
 namespace texcube {
 
 void FrameCapture::Request(int width, int height) {
-  width_ = width;
-  height_ = height;
-  rgb_.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  frame_.width = width;
+  frame_.height = height;
+  frame_.rgb.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   requested_ = true;
   taken_ = false;
 }
@@ -28,14 +28,14 @@ void FrameCapture::ReadIfRequested() {
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, rgb_.data());
+  glReadPixels(0, 0, frame_.width, frame_.height, GL_RGB, GL_UNSIGNED_BYTE, frame_.rgb.data());
   glPopClientAttrib();
   glPopAttrib();
   taken_ = glGetError() == GL_NO_ERROR;
 }
 
 void FrameCapture::Clear() {
-  std::vector<std::uint8_t>().swap(rgb_);
+  frame_ = TextureImage();
   requested_ = false;
   taken_ = false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "texture/texture_image.h"
 
 namespace texcube {
 
@@ -19,19 +18,15 @@ class FrameCapture {
   void ReadIfRequested();
 
   bool taken() const { return taken_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // RGB, 3 bytes a pixel, rows bottom first, no padding.
-  const std::vector<std::uint8_t>& rgb() const { return rgb_; }
+  // RGB, rows bottom first, as a decoded picture holds them.
+  const TextureImage& frame() const { return frame_; }
   // Frees the pixels again.
   void Clear();
 
  private:
   bool requested_ = false;
   bool taken_ = false;
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint8_t> rgb_;
+  TextureImage frame_;
 };
 
 }  // namespace texcube

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
+
+#include "texture/texture_image.h"
 
 namespace texcube {
 
-// Writes an 8-bit RGB PNG of width x height (rgb: 3 bytes a pixel, rows
-// bottom first, as the GL reads them back) to path, through a temporary file
-// renamed over it, so a failure leaves no partial file. Throws TextureError
-// naming path and the reason.
-void WritePngFile(const std::string& path, const std::vector<std::uint8_t>& rgb, int width,
-                  int height);
+// Writes frame as an 8-bit RGB PNG to path, through a temporary file renamed
+// over it, so a failure leaves no partial file. Throws TextureError naming
+// path and the reason.
+void WritePngFile(const std::string& path, const TextureImage& frame);
 
 }  // namespace texcube

@@ -62,7 +62,7 @@ void SaveScreenshot(FrameCapture& capture, ViewerWindow& window, int width, int 
   }
   try {
     const std::string path = NextScreenshotPath(picture_path);
-    WritePngFile(path, capture.rgb(), capture.width(), capture.height());
+    WritePngFile(path, capture.frame());
     ShowMessageLine("Screenshot saved to " + path);
   } catch (const std::exception& error) {
     ShowMessageLine(std::string("Could not save the screenshot: ") + error.what());

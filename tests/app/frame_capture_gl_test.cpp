@@ -59,7 +59,7 @@ TEST(FrameCaptureGl, ReadsTheFrameAboutToBeShownExactly) {
   Form_Paint(state, target);
   EXPECT_EQ(AllocationCount(), before) << "the frame allocates nothing, capture or not";
   ASSERT_TRUE(target.capture.taken());
-  const auto& rgb = target.capture.rgb();
+  const auto& rgb = target.capture.frame().rgb;
   int lit = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {

@@ -36,7 +36,7 @@ TEST(PngFile, WritesTheRowsTopFirstAndExactly) {
   const std::vector<std::uint8_t> bottom_first = {255, 0,   0, 0, 255, 0, 0, 0, 255,
                                                   255, 255, 255, 0, 0, 0, 128, 128, 128};
   const std::string path = dir.File("shot.png");
-  WritePngFile(path, bottom_first, 3, 2);
+  WritePngFile(path, {3, 2, bottom_first});
   int width = 0, height = 0;
   const auto rgb = DecodeRgb(path, width, height);
   EXPECT_EQ(width, 3);
@@ -50,13 +50,13 @@ TEST(PngFile, AFailedWriteNamesTheFileAndLeavesNothing) {
   const TempDir dir;
   const std::string missing_folder = dir.File("gone/shot.png");
   try {
-    WritePngFile(missing_folder, std::vector<std::uint8_t>(3, 0), 1, 1);
+    WritePngFile(missing_folder, {1, 1, std::vector<std::uint8_t>(3, 0)});
     FAIL() << "no error";
   } catch (const TextureError& error) {
     EXPECT_EQ(error.file(), missing_folder);
     EXPECT_NE(error.reason().find("No such file"), std::string::npos) << error.reason();
   }
-  EXPECT_THROW(WritePngFile(dir.File("short.png"), std::vector<std::uint8_t>(5, 0), 1, 2),
+  EXPECT_THROW(WritePngFile(dir.File("short.png"), {1, 2, std::vector<std::uint8_t>(5, 0)}),
                TextureError);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
