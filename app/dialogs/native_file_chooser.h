@@ -12,13 +12,15 @@ namespace texcube {
 // The file-open dialog: FLTK's native chooser (GTK's when it is available,
 // FLTK's own otherwise), titled "Open Bitmap", with the three filters for
 // bitmaps, QVX textures and all files. Modal: Choose() returns when the user
-// has picked a file or cancelled.
+// has picked a file or cancelled; closing the main window meanwhile counts as
+// a cancel.
 class NativeFileChooser final : public FileChooser {
  public:
   // The dialog starts in directory; an empty one means the current working
   // directory.
   explicit NativeFileChooser(const std::string& directory = "");
   std::string Choose() override;
+  void StartIn(const std::string& folder) override;
 
  private:
   // Built on the first Choose(): its constructor loads GTK and FLTK's

@@ -1,0 +1,38 @@
+#include "app/dialogs/gtk_loop_timer.h"
+
+#include <dlfcn.h>
+
+namespace texcube {
+namespace {
+
+// GLib's own signatures: FLTK loads GTK, and GLib with it, at run time, so
+// texcube links neither and looks GLib up only once FLTK has loaded it.
+using SourceFunc = int (*)(void*);
+using TimeoutAdd = unsigned int (*)(unsigned int, SourceFunc, void*);
+using SourceRemove = int (*)(unsigned int);
+
+constexpr unsigned int kTickMs = 50;
+
+}  // namespace
+
+GtkLoopTimer::GtkLoopTimer(void (*tick)(void*), void* data) : tick_(tick), data_(data) {
+  glib_ = ::dlopen("libglib-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (glib_ == nullptr) return;
+  const auto add = reinterpret_cast<TimeoutAdd>(::dlsym(glib_, "g_timeout_add"));
+  if (add != nullptr) source_ = add(kTickMs, Fire, this);
+}
+
+GtkLoopTimer::~GtkLoopTimer() {
+  if (glib_ == nullptr) return;
+  const auto remove = reinterpret_cast<SourceRemove>(::dlsym(glib_, "g_source_remove"));
+  if (source_ != 0 && remove != nullptr) remove(source_);
+  ::dlclose(glib_);
+}
+
+int GtkLoopTimer::Fire(void* timer) {
+  const auto* self = static_cast<GtkLoopTimer*>(timer);
+  self->tick_(self->data_);
+  return 1;  // keep the timer
+}
+
+}  // namespace texcube
