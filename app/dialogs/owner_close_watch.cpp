@@ -67,6 +67,7 @@ int OwnerCloseWatch::Handle(void* event, void* watch) {
 }
 
 void OwnerCloseWatch::Scan(void* watch) {
+  if (fl_display == nullptr) return;
   std::vector<XEvent> others;
   XEvent event;
   while (XCheckTypedEvent(fl_display, ClientMessage, &event)) {
