@@ -49,33 +49,34 @@ int CloseDialogsOver(Window owner) {
   return closed;
 }
 
-// A close request for a window with dialogs over it is passed on to them.
-bool PassedOn(const XEvent& event) {
-  return IsCloseRequest(event) && CloseDialogsOver(event.xclient.window) > 0;
-}
-
 }  // namespace
 
 OwnerCloseWatch::OwnerCloseWatch() : timer_(Scan, this) { Fl::add_system_handler(Handle, this); }
 
 OwnerCloseWatch::~OwnerCloseWatch() { Fl::remove_system_handler(Handle); }
 
+bool OwnerCloseWatch::PassOn(unsigned long owner) {
+  if (CloseDialogsOver(owner) == 0) return false;
+  owner_closed_ = true;
+  owner_ = owner;
+  return true;
+}
+
 int OwnerCloseWatch::Handle(void* event, void* watch) {
-  if (!PassedOn(*static_cast<const XEvent*>(event))) return 0;
-  static_cast<OwnerCloseWatch*>(watch)->owner_closed_ = true;
-  return 1;
+  const XEvent& x = *static_cast<const XEvent*>(event);
+  return IsCloseRequest(x) && static_cast<OwnerCloseWatch*>(watch)->PassOn(x.xclient.window);
 }
 
 void OwnerCloseWatch::Scan(void* watch) {
+  auto* self = static_cast<OwnerCloseWatch*>(watch);
   if (fl_display == nullptr) return;
+  // GTK's timer can fire while FLTK is still mapping the dialog, before it
+  // listens for the dialog's answer: the request is repeated until it ends.
+  if (self->owner_closed_) CloseDialogsOver(self->owner_);
   std::vector<XEvent> others;
   XEvent event;
   while (XCheckTypedEvent(fl_display, ClientMessage, &event)) {
-    if (PassedOn(event)) {
-      static_cast<OwnerCloseWatch*>(watch)->owner_closed_ = true;
-    } else {
-      others.push_back(event);
-    }
+    if (!IsCloseRequest(event) || !self->PassOn(event.xclient.window)) others.push_back(event);
   }
   // XPutBackEvent puts in front: last first keeps their order.
   for (auto it = others.rbegin(); it != others.rend(); ++it) XPutBackEvent(fl_display, &*it);

@@ -26,7 +26,11 @@ class OwnerCloseWatch {
   // FLTK's queue and leaves every other event there.
   static void Scan(void* watch);
 
+  // Marks the close of owner and asks the dialogs over it to close.
+  bool PassOn(unsigned long owner);
+
   bool owner_closed_ = false;
+  unsigned long owner_ = 0;
   GtkLoopTimer timer_;
 };
 

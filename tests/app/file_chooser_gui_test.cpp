@@ -171,15 +171,23 @@ class FileChooserGuiTest : public ::testing::TestWithParam<Chooser> {
     return view_;
   }
 
+  // GTK's timer may fire while FLTK is still mapping the dialog, before it
+  // has set the folder or listens for the dialog's answer: the view is taken
+  // once the folder is there, and the cancel repeated until the dialog ends.
   static void LookFromGtk(void* test) {
     auto* self = static_cast<FileChooserGuiTest*>(test);
     const Gtk gtk;
-    if (self->looked_ || !gtk.loaded()) return;
-    if (void* dialog = gtk.Dialog()) {
-      self->view_ = gtk.View(dialog);
+    if (!gtk.loaded()) return;
+    void* dialog = gtk.Dialog();
+    if (dialog == nullptr) return;
+    if (!self->looked_) {
+      // The folder is set a moment after the window maps.
+      DialogView view = gtk.View(dialog);
+      if (view.folder.empty()) return;
+      self->view_ = view;
       self->looked_ = true;
-      gtk.Cancel(dialog);
     }
+    gtk.Cancel(dialog);
   }
 
   static void LookFromFltk(void* test) {

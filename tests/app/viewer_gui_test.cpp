@@ -310,13 +310,16 @@ TEST_P(DialogGuiTest, BrokenFileShowsItsMessageThenTheDialogInItsFolder) {
 }
 
 // Closing the main window while the dialog is up ends the program at once
-// without loading anything.
+// without loading anything. The close comes once the dialog is drawn, as a
+// person's does: FLTK 1.3 loses a request that arrives in the moment GTK's
+// chooser is being mapped, before its loop runs.
 TEST_P(DialogGuiTest, ClosingTheWindowWhileTheDialogIsOpenEndsWithStatusZero) {
   StartWithDialog({});
   const WindowId dialog = WaitForDialog();
   ASSERT_NE(dialog, 0u);
   const auto window = WaitForWindow(viewer_->pid(), kMainWindow, kAppear);
   ASSERT_TRUE(window);
+  ASSERT_TRUE(DialogSettles(dialog));
   SendDeleteWindow(*window);
   EXPECT_EQ(viewer_->WaitForExit(5s), 0) << Diagnosis();
   EXPECT_EQ(GlxContexts(), 0) << "nothing was loaded, so no context was made";
