@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/dialogs/gtk_loop_timer.h"
 #include "app/dialogs/owner_close_watch.h"
 
 namespace texcube {
@@ -61,9 +62,15 @@ void NativeFileChooser::StartIn(const std::string& folder) {
   if (cdlgFileOpen) cdlgFileOpen->directory(directory_.c_str());
 }
 
+void NativeFileChooser::Repeat(void* chooser) {
+  const auto* self = static_cast<NativeFileChooser*>(chooser);
+  if (self->repeat_ != nullptr) self->repeat_();
+}
+
 std::string NativeFileChooser::Choose() {
   Fl_Native_File_Chooser& dialog = Dialog();
   const OwnerCloseWatch watch;
+  const GtkLoopTimer repeat(Repeat, this);
   const int result = dialog.show();
   // The main window was closed meanwhile: whatever the dialog gives back,
   // there is no one left to show it to.

@@ -367,7 +367,9 @@ class ViewerServerLossTest : public ViewerWindowFaultTest,
                              public ::testing::WithParamInterface<ServerLoss> {};
 
 // With its connection gone the viewer must end on its own, promptly and
-// with a failure status, not hang or die of a signal.
+// with a failure status, not hang or die of a signal, and say in one line
+// that it lost its display, naming it (also while GTK's dialog is up, which
+// brings an error handler of its own).
 TEST_P(ViewerServerLossTest, ViewerExitsWithStatusOne) {
   auto server = std::make_unique<PrivateXvfb>("");
   const std::string display = server->display();
@@ -402,6 +404,11 @@ TEST_P(ViewerServerLossTest, ViewerExitsWithStatusOne) {
   const std::optional<int> status = viewer_->WaitForExit(kEnd);
   ASSERT_TRUE(status) << "still running after the server went away";
   EXPECT_EQ(*status, 1) << viewer_->Stderr();
+  const std::string stderr_text = viewer_->Stderr();
+  const std::string lost = "texcube: lost the connection to X display " + display +
+                           " (the X server went away)\n";
+  EXPECT_NE(stderr_text.find(lost), std::string::npos) << stderr_text;
+  EXPECT_EQ(stderr_text.find("X I/O error"), std::string::npos) << stderr_text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ViewerServerLossTest,
