@@ -30,12 +30,14 @@ constexpr const char* kUsage =
     "\n"
     "  --raw    write the pixel bytes alone (see above)\n"
     "  --help   show this text and exit\n"
+    "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
     "(one line on standard error, OUTPUT left as it was); 2 for bad usage.\n";
 
 struct Arguments {
   bool help = false;
+  bool version = false;
   bool raw = false;
   std::string input;
   std::string output;
@@ -51,6 +53,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       options_done = true;
     } else if (!options_done && (arg == "--help" || arg == "-h")) {
       arguments.help = true;
+    } else if (!options_done && arg == "--version") {
+      arguments.version = true;
     } else if (!options_done && arg == "--raw") {
       arguments.raw = true;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
@@ -65,7 +69,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (arguments.help || positional == 2) return arguments;
+  if (arguments.help || arguments.version || positional == 2) return arguments;
   return std::nullopt;
 }
 
@@ -103,6 +107,10 @@ int main(int argc, char** argv) {
   }
   if (arguments->help) {
     std::fputs(texcube::kUsage, stdout);
+    return 0;
+  }
+  if (arguments->version) {
+    std::fputs("texcube-convert " TEXCUBE_VERSION "\n", stdout);
     return 0;
   }
   try {

@@ -68,6 +68,12 @@ Fields ReadFields(const std::uint8_t* data, std::size_t size, const std::string&
   f.header_size = ReadU32(data + kFileHeaderSize);
   f.family = FamilyOf(f.header_size, file);
   if (kFileHeaderSize + std::uint64_t{f.header_size} > size) {
+    // A size past every BMP version's, running off the end, is no header:
+    // the bytes there are something else, and "truncated" would mislead.
+    if (f.header_size > kLongestKnownHeader) {
+      Refuse(file, "its info header size field says " + std::to_string(f.header_size) +
+                       " bytes, which is none of the BMP header sizes (12, 16 to 64, 108 or 124)");
+    }
     Refuse(file, "the file is truncated: it ends inside its " + std::to_string(f.header_size) +
                      "-byte info header");
   }

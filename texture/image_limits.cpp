@@ -9,15 +9,19 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
 }
 
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file) {
-  const std::string size = SizeText(width, height);
+  const std::string size = "the image is " + SizeText(width, height) + " pixels";
   if (width < 1 || height < 1) {
-    throw TextureError(file, "the image size " + size + " is empty or negative");
+    throw TextureError(file, "the image size " + SizeText(width, height) + " is empty or negative");
   }
-  if (width > kMaxTextureSide || height > kMaxTextureSide ||
-      width * height > kMaxTexturePixels) {
-    throw TextureError(file, "the image is " + size + " pixels, larger than the " +
-                                 std::to_string(kMaxTextureSide) +
-                                 " pixels a side and 268435456 pixels in all that texcube accepts");
+  // Name the limit that was passed: a side, or (both sides within) the total.
+  const std::string side = " is over the " + std::to_string(kMaxTextureSide) +
+                           " pixels a side that texcube accepts";
+  if (width > kMaxTextureSide) throw TextureError(file, size + ": its width" + side);
+  if (height > kMaxTextureSide) throw TextureError(file, size + ": its height" + side);
+  if (width * height > kMaxTexturePixels) {
+    throw TextureError(file, size + ", " + std::to_string(width * height) + " in all: over the " +
+                                 std::to_string(kMaxTexturePixels) +
+                                 " pixels in all that texcube accepts");
   }
 }
 

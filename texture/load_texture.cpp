@@ -1,5 +1,7 @@
 #include "texture/load_texture.h"
 
+#include <filesystem>
+
 #include "texture/texture_file.h"
 
 namespace texcube {
@@ -18,6 +20,9 @@ LoadOutcome LoadTexture(ViewerState& state, FileChooser& chooser, LoadErrorRepor
       return LoadOutcome::Loaded;
     } catch (const TextureError& error) {
       reporter.Report(error);
+      // A bare name's folder is the working one, where the dialog starts anyway.
+      const std::string folder = std::filesystem::path(path).parent_path().string();
+      if (!folder.empty()) chooser.StartIn(folder);
     }
     path = chooser.Choose();
   }

@@ -13,6 +13,9 @@ class FileChooser {
   virtual ~FileChooser() = default;
   // The chosen path, or the empty string when the user cancelled.
   virtual std::string Choose() = 0;
+  // The next Choose() opens in folder (where the file that just failed is,
+  // so that its neighbours are at hand).
+  virtual void StartIn(const std::string& folder) = 0;
 };
 
 // Tells the user that a chosen file cannot be used (a message box in the
@@ -27,7 +30,7 @@ enum class LoadOutcome { Loaded, Cancelled };
 
 // Fills TextureFileName, TextureData, TextureWidth and TextureHeight from a
 // file the user picks. A file that cannot be read is reported and the dialog
-// opens again, until a file loads or the user cancels. When initial_path is
+// opens again in that file's folder, until a file loads or the user cancels. When initial_path is
 // not empty it is tried first, without the dialog.
 LoadOutcome LoadTexture(ViewerState& state, FileChooser& chooser, LoadErrorReporter& reporter,
                         const std::string& initial_path = "");

@@ -2,26 +2,32 @@
 
 #include <unistd.h>
 
+#include <FL/Fl_File_Chooser.H>
+
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "app/dialogs/gtk_loop_timer.h"
+#include "app/dialogs/owner_close_watch.h"
 
 namespace texcube {
 namespace {
 
-// The three filters, each a description, a tab and an FLTK pattern ({a,b}
-// for a choice). FLTK labels a filter "description(pattern)" itself and
-// later finds the pattern again by the first "(" of that label (in the GTK
-// chooser; its own chooser takes the first "(" to the last ")"), so a
-// description must not hold a parenthesis: "Bitmaps (*.bmp;*.rle)" leaves
-// the pattern "*.bmp;*.rle" and an empty file list. The descriptions are the
-// words before the parentheses; FLTK adds the patterns. Under "All Files"
-// the pattern is "*": "*.*" would hide names without a dot. FLTK matches
-// patterns without regard to case, so X.BMP shows under the first filter.
+// The three filters. FLTK writes each as "description(pattern)" and later
+// finds the pattern again by the first "(" of that text, so a description
+// holds no parenthesis; the space at its end makes "Bitmaps (*.{bmp,rle})".
+// FLTK matches patterns without regard to case, so X.BMP shows under the
+// first filter. Both of FLTK's choosers add a catch-all filter of their own
+// (GTK's after ours, FLTK's unless one of ours is "*"), so ours ends at the
+// second and the third is FLTK's, under our label; it matches "*", as "*.*"
+// would hide names without a dot.
 constexpr const char* kFilters =
-    "Bitmaps\t*.{bmp,rle}\n"
-    "Tavrin OpenGL Texture\t*.qvx\n"
-    "All Files\t*";
+    "Bitmaps \t*.{bmp,rle}\n"
+    "Tavrin OpenGL Texture \t*.qvx";
+constexpr const char* kAllFilesLabel = "All Files (*)";
 
 std::string WorkingDirectory() {
   std::vector<char> buffer(4096);
@@ -40,6 +46,7 @@ Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
   if (!cdlgFileOpen) {
     cdlgFileOpen = std::make_unique<Fl_Native_File_Chooser>(Fl_Native_File_Chooser::BROWSE_FILE);
     cdlgFileOpen->title("Open Bitmap");
+    Fl_File_Chooser::all_files_label = kAllFilesLabel;
     cdlgFileOpen->filter(kFilters);
     const std::string start = directory_.empty() ? WorkingDirectory() : directory_;
     if (!start.empty()) cdlgFileOpen->directory(start.c_str());
@@ -47,9 +54,28 @@ Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
   return *cdlgFileOpen;
 }
 
+void NativeFileChooser::StartIn(const std::string& folder) {
+  // GTK's chooser takes only an absolute folder.
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+  directory_ = error ? folder : absolute.string();
+  if (cdlgFileOpen) cdlgFileOpen->directory(directory_.c_str());
+}
+
+void NativeFileChooser::Repeat(void* chooser) {
+  const auto* self = static_cast<NativeFileChooser*>(chooser);
+  if (self->repeat_ != nullptr) self->repeat_();
+}
+
 std::string NativeFileChooser::Choose() {
   Fl_Native_File_Chooser& dialog = Dialog();
-  switch (dialog.show()) {
+  const OwnerCloseWatch watch;
+  const GtkLoopTimer repeat(Repeat, this);
+  const int result = dialog.show();
+  // The main window was closed meanwhile: whatever the dialog gives back,
+  // there is no one left to show it to.
+  if (watch.OwnerClosed()) return "";
+  switch (result) {
     case 0:
       return dialog.filename() ? dialog.filename() : "";
     case -1:

@@ -12,13 +12,18 @@ namespace texcube {
 // The file-open dialog: FLTK's native chooser (GTK's when it is available,
 // FLTK's own otherwise), titled "Open Bitmap", with the three filters for
 // bitmaps, QVX textures and all files. Modal: Choose() returns when the user
-// has picked a file or cancelled.
+// has picked a file or cancelled; closing the main window meanwhile counts as
+// a cancel.
 class NativeFileChooser final : public FileChooser {
  public:
   // The dialog starts in directory; an empty one means the current working
   // directory.
   explicit NativeFileChooser(const std::string& directory = "");
   std::string Choose() override;
+  void StartIn(const std::string& folder) override;
+  // Runs action again and again while GTK's chooser is shown, from GTK's
+  // loop: for process-wide X settings that GTK replaces with its own.
+  void RepeatWhileShown(void (*action)()) { repeat_ = action; }
 
  private:
   // Built on the first Choose(): its constructor loads GTK and FLTK's
@@ -26,7 +31,10 @@ class NativeFileChooser final : public FileChooser {
   // line and loads at once.
   Fl_Native_File_Chooser& Dialog();
 
+  static void Repeat(void* chooser);
+
   std::string directory_;
+  void (*repeat_)() = nullptr;
   std::unique_ptr<Fl_Native_File_Chooser> cdlgFileOpen;
 };
 

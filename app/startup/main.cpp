@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/startup/command_line.h"
+#include "app/startup/display_loss.h"
 #include "app/startup/form_load.h"
 #include "app/window/main_window.h"
 #include "app/window/window_icon.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   texcube::use_window_icon();
   static texcube::ViewerState state;
   texcube::MainWindow frmMain(state);
+  texcube::InstallDisplayLossReport();
   return texcube::Form_Load(frmMain, state, line.image);
 }

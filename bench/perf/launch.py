@@ -20,6 +20,18 @@ FIRST_FRAME_TIMEOUT_S = 60.0
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
+def use_fresh_home(work_dir):
+    """Every program the benchmarks start runs with an empty HOME under
+    work_dir, so the tester's GTK and FLTK settings neither slow a run down
+    nor get changed by one."""
+    home = os.path.join(work_dir, "home")
+    for name, sub in (("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                      ("XDG_CACHE_HOME", ".cache")):
+        os.environ[name] = os.path.join(home, sub)
+        os.makedirs(os.environ[name], exist_ok=True)
+    os.environ["HOME"] = home
+
+
 class ProgramFailed(RuntimeError):
     pass
 

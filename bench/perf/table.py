@@ -19,6 +19,7 @@ import sys
 import tempfile
 
 from inputs import make_inputs
+from launch import use_fresh_home
 from measure import (IDLE_S, REPLACEMENTS_FOR_MEMORY, START_SIZE, Programs, replace_ms,
                      replacement_peak_growth, spin_rates, start_up)
 from microbench import run_once
@@ -208,6 +209,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="texcube-bench-") as work_dir:
+        use_fresh_home(work_dir)
         programs = Programs(os.path.abspath(args.build_dir), work_dir)
         progress("generating pictures in %s" % work_dir)
         pictures = make_inputs(work_dir)

@@ -10,11 +10,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/app/private_xvfb.h"
 #include "tests/app/x_tools.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fresh_home.h"
+#include "tests/support/temp_dir.h"
 
 namespace texcube::test {
 namespace {
@@ -182,74 +185,144 @@ TEST_F(ViewerGuiTest, ClosingWhileSpinningEndsWithStatusZero) {
 }
 
 // The dialog is GTK's where FLTK finds GTK at run time and FLTK's own
-// otherwise (as on a bare build machine); both variants run. FLTK reads the
-// choice from its preferences under $HOME.
-class DialogGuiTest : public ViewerGuiTest, public ::testing::WithParamInterface<bool> {
+// otherwise (as on a bare build machine); both run, each from the fresh state
+// of a new user's HOME. FLTK reads the choice from its preferences there.
+enum class Chooser { Gtk, FltkOwn };
+void PrintTo(Chooser chooser, std::ostream* out) {
+  *out << (chooser == Chooser::Gtk ? "GTK's chooser" : "FLTK's own chooser");
+}
+
+class DialogGuiTest : public ViewerGuiTest, public ::testing::WithParamInterface<Chooser> {
  protected:
-  void SetUp() override {
-    ViewerGuiTest::SetUp();
-    if (!GetParam()) return;
-    home_ = "/tmp/texcube-home-" + std::to_string(getpid());
-    std::filesystem::create_directories(home_ + "/.fltk/fltk.org");
-    std::ofstream(home_ + "/.fltk/fltk.org/fltk.prefs")
-        << "; FLTK preferences file format 1.0\n; vendor: fltk.org\n; application: fltk\n\n"
-           "[.]\n\n\n[./options]\n\nFNFCUsesGTK:0\n";
-  }
-  void TearDown() override {
-    if (!home_.empty()) std::filesystem::remove_all(home_);
-    ViewerGuiTest::TearDown();
+  void StartWithDialog(const std::vector<std::string>& args) {
+    if (GetParam() == Chooser::FltkOwn) home_.UseFltkOwnChooser();
+    Start(args, home_.Environment());
   }
 
-  void StartWithDialog(const std::vector<std::string>& args) {
-    if (home_.empty()) {
-      Start(args);
-    } else {
-      Start(args, {"HOME=" + home_});
+  WindowId WaitForDialog() {
+    const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+    if (!dialog) ADD_FAILURE() << "no dialog; stderr: " << viewer_->Stderr();
+    return dialog.value_or(0);
+  }
+
+  // The text of the dialog's name field, read back through the selection:
+  // selecting it all makes the dialog the owner of PRIMARY.
+  std::string FieldText(WindowId dialog) {
+    PressKeys(dialog, "ctrl+a");
+    return PrimarySelection();
+  }
+
+  // Polls the name field until it reads expected twice in a row: GTK
+  // completes a name asynchronously, while keys still arrive and after.
+  std::string FieldSettlesOn(WindowId dialog, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    std::string previous = FieldText(dialog);
+    for (;;) {
+      const std::string text = FieldText(dialog);
+      if (text == expected && previous == expected) return text;
+      if (std::chrono::steady_clock::now() >= deadline) return text;
+      previous = text;
     }
   }
 
-  std::string home_;
+  // Types a name relative to the dialog's folder the way a person does and
+  // checks what the dialog took before Return. GTK's chooser starts with its
+  // path bar: a typed "/" opens the location field (letters would go to the
+  // list's search, and Ctrl+L toggles the field, so it is not pressed
+  // blindly); the name then replaces the selected "/". FLTK's own chooser
+  // has the folder in its name field already.
+  void OpenByName(WindowId dialog, const std::string& name) {
+    if (GetParam() == Chooser::Gtk) {
+      PressKeys(dialog, "slash");
+      ASSERT_EQ(FieldSettlesOn(dialog, "/"), "/") << "no location field after a typed /";
+      TypeInto(dialog, name);
+      ASSERT_EQ(FieldSettlesOn(dialog, name), name);
+    } else {
+      TypeInto(dialog, name);
+    }
+    PressKeys(dialog, "Return");
+  }
+
+  // Screenshots until the dialog has looked the same for a second: its
+  // folder is read and the list, icons included, drawn.
+  bool DialogSettles(WindowId dialog) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    Image steady = Screenshot(dialog);
+    auto steady_since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < deadline) {
+      const Image now = Screenshot(dialog);
+      if (now != steady) {
+        steady = now;
+        steady_since = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - steady_since >= 1s) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  testing::FreshHome home_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Choosers, DialogGuiTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "FltkOwn" : "ToolkitDefault"; });
+INSTANTIATE_TEST_SUITE_P(Choosers, DialogGuiTest, ::testing::Values(Chooser::Gtk, Chooser::FltkOwn),
+                         [](const auto& info) {
+                           return info.param == Chooser::Gtk ? "Gtk" : "FltkOwn";
+                         });
 
-// Both dialogs start in the working directory and take a name typed
-// relative to it (FLTK's own has the directory in its name field already).
 TEST_P(DialogGuiTest, DialogTitledOpenBitmapOpensTheTypedSample) {
   StartWithDialog({});
-  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
-  ASSERT_TRUE(dialog) << "no dialog; stderr: " << viewer_->Stderr();
+  const WindowId dialog = WaitForDialog();
+  ASSERT_NE(dialog, 0u);
   EXPECT_TRUE(WaitForWindow(viewer_->pid(), kMainWindow, 1s)) << "the window shows before the dialog";
-  TypeInto(*dialog, "samples/texcube.bmp");
-  PressKeys(*dialog, "Return");
+  OpenByName(dialog, "samples/texcube.bmp");
   WaitForCube();
   EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
 }
 
+// Once the list is drawn (GTK has loaded its icons by then), as a person
+// cancels it.
 TEST_P(DialogGuiTest, CancellingTheDialogEndsWithStatusZeroAndNoGlContext) {
   StartWithDialog({});
-  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
-  ASSERT_TRUE(dialog) << viewer_->Stderr();
-  PressKeys(*dialog, "Escape");
+  const WindowId dialog = WaitForDialog();
+  ASSERT_NE(dialog, 0u);
+  ASSERT_TRUE(DialogSettles(dialog)) << "the dialog never stopped changing";
+  PressKeys(dialog, "Escape");
   EXPECT_EQ(viewer_->WaitForExit(5s), 0) << viewer_->Stderr();
   EXPECT_EQ(GlxContexts(), 0);
 }
 
-TEST_P(DialogGuiTest, BrokenFileShowsItsMessageThenTheDialogAgain) {
-  const std::string broken = "/tmp/texcube-broken-" + std::to_string(getpid()) + ".bmp";
+// After the message the dialog opens in the broken file's folder: a name
+// typed relative to it opens the picture beside the broken one.
+TEST_P(DialogGuiTest, BrokenFileShowsItsMessageThenTheDialogInItsFolder) {
+  testing::TempDir dir;
+  const std::string broken = dir.File("broken.bmp");
   std::ofstream(broken) << "BM this is not a bitmap";
+  std::filesystem::copy_file("samples/texcube.bmp", dir.File("beside.bmp"));
   StartWithDialog({broken});
   const auto message = WaitForWindow(viewer_->pid(), "^Cannot Open Texture$", kAppear);
   ASSERT_TRUE(message) << viewer_->Stderr();
   EXPECT_NE(viewer_->Stderr().find(broken), std::string::npos) << viewer_->Stderr();
   PressKeys(*message, "Return");
-  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
-  EXPECT_TRUE(dialog) << "no dialog after the message";
-  if (dialog) PressKeys(*dialog, "Escape");
-  EXPECT_EQ(viewer_->WaitForExit(5s), 0);
-  EXPECT_EQ(GlxContexts(), 0);
-  std::remove(broken.c_str());
+  const WindowId dialog = WaitForDialog();
+  ASSERT_NE(dialog, 0u) << "no dialog after the message";
+  OpenByName(dialog, "beside.bmp");
+  WaitForCube();
+}
+
+// Closing the main window while the dialog is up ends the program at once
+// without loading anything. The close comes once the dialog is drawn, as a
+// person's does: FLTK 1.3 loses a request that arrives in the moment GTK's
+// chooser is being mapped, before its loop runs.
+TEST_P(DialogGuiTest, ClosingTheWindowWhileTheDialogIsOpenEndsWithStatusZero) {
+  StartWithDialog({});
+  const WindowId dialog = WaitForDialog();
+  ASSERT_NE(dialog, 0u);
+  const auto window = WaitForWindow(viewer_->pid(), kMainWindow, kAppear);
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(DialogSettles(dialog));
+  SendDeleteWindow(*window);
+  EXPECT_EQ(viewer_->WaitForExit(5s), 0) << Diagnosis();
+  EXPECT_EQ(GlxContexts(), 0) << "nothing was loaded, so no context was made";
 }
 
 // Needs a server of its own: the shared one has GLX.

@@ -1,5 +1,6 @@
 #include "tests/app/x_tools.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -114,6 +115,41 @@ void TypeInto(WindowId window, const std::string& text, const std::string& displ
 void PressKeys(WindowId window, const std::string& keys, const std::string& display) {
   Focus(window, display);
   if (!Xdotool("key " + keys, nullptr, display)) throw std::runtime_error("xdotool key failed");
+}
+
+std::string PrimarySelection(std::chrono::milliseconds timeout, const std::string& display) {
+  Display* x = XOpenDisplay(display.empty() ? nullptr : display.c_str());
+  if (x == nullptr) throw std::runtime_error("cannot open the X display");
+  // The owner answers by writing the text into a property of a window of ours.
+  const Window requestor = XCreateSimpleWindow(x, DefaultRootWindow(x), 0, 0, 1, 1, 0, 0, 0);
+  const Atom utf8 = XInternAtom(x, "UTF8_STRING", False);
+  const Atom property = XInternAtom(x, "TEXCUBE_TEST_SELECTION", False);
+  XConvertSelection(x, XA_PRIMARY, utf8, property, requestor, CurrentTime);
+  XFlush(x);
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    XEvent event;
+    if (!XCheckTypedWindowEvent(x, requestor, SelectionNotify, &event)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    if (event.xselection.property == None) break;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, requestor, property, 0, 1 << 16, True, AnyPropertyType, &type,
+                           &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+      text.assign(reinterpret_cast<const char*>(data), items);
+      XFree(data);
+    }
+    break;
+  }
+  XDestroyWindow(x, requestor);
+  XCloseDisplay(x);
+  return text;
 }
 
 void SendDeleteWindow(WindowId window, const std::string& display) {

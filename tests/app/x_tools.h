@@ -35,6 +35,11 @@ bool WaitForNoWindow(pid_t pid, const std::string& name_regex, std::chrono::mill
 void TypeInto(WindowId window, const std::string& text, const std::string& display = "");
 void PressKeys(WindowId window, const std::string& keys, const std::string& display = "");
 
+// The text of the PRIMARY selection (what a program last selected), empty
+// when no one owns it or the owner does not answer within timeout.
+std::string PrimarySelection(std::chrono::milliseconds timeout = std::chrono::seconds(2),
+                             const std::string& display = "");
+
 // WM_DELETE_WINDOW, as a window manager's close button sends it.
 void SendDeleteWindow(WindowId window, const std::string& display = "");
 

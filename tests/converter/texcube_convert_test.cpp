@@ -139,6 +139,14 @@ TEST(TexcubeConvert, UnwritableOutputNamesTheOutput) {
   EXPECT_EQ(run.err, "texcube-convert: " + output + ": cannot be created: No such file or directory\n");
 }
 
+// The same form as texcube --version: the program's name and the version.
+TEST(TexcubeConvert, VersionPrintsTheVersion) {
+  const Outcome version = Convert({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("texcube-convert ") + TEXCUBE_VERSION + "\n");
+  EXPECT_EQ(version.err, "");
+}
+
 TEST(TexcubeConvert, HelpAndBadUsage) {
   const Outcome help = Convert({"--help"});
   EXPECT_EQ(help.status, 0);

@@ -26,6 +26,18 @@ BMPS = [('rgb24.bmp', False), ('rgb16-565.bmp', False), ('pal8rle.bmp', True),
 MEMORY_ERROR = re.compile(r'ERROR: (Address|Leak|Memory)Sanitizer|runtime error:')
 
 
+def use_fresh_home(root):
+    """Gives every program started from here an empty HOME (and its XDG
+    folders) under root: none reads or writes the tester's settings."""
+    home = os.path.join(root, 'home')
+    dirs = {'HOME': home, 'XDG_CONFIG_HOME': os.path.join(home, '.config'),
+            'XDG_DATA_HOME': os.path.join(home, '.local', 'share'),
+            'XDG_CACHE_HOME': os.path.join(home, '.cache')}
+    for d in dirs.values():
+        os.makedirs(d, exist_ok=True)
+    os.environ.update(dirs)
+
+
 def convert(tool, src, dst):
     """-> (exit status or signal name, stderr text, output bytes or None)"""
     try:
@@ -110,6 +122,7 @@ def main():
     tool = sys.argv[1]
     faults = []
     with tempfile.TemporaryDirectory(prefix='texcube-sweep-') as work:
+        use_fresh_home(work)
         for name, rle in BMPS:
             with open(os.path.join(FIXTURES, name), 'rb') as f:
                 data = f.read()

@@ -116,7 +116,7 @@ const BadFile kBadFiles[] = {
      "less than one pixel"},
     {"QvxBillionSquare",
      [](const TempDir& d) { return Written(d, "huge.qvx", QvxWithHeader(1e9f, 1e9f)); },
-     "larger than the 32768 pixels a side"},
+     "its width is over the 32768 pixels a side"},
     {"PngWithBrokenChunk",
      [](const TempDir& d) { return Written(d, "broken.png", PngWithBrokenChunk()); },
      "the PNG picture is broken"},
@@ -256,9 +256,10 @@ TEST_F(ViewerWindowFaultTest, TwoHundredResizesInABurstSettleOnTheLastSize) {
   ExpectCloseEndsWithZero(window);
 }
 
-// The dialog is modal over the main window: a close request for the main
-// window meanwhile must neither crash nor leave the program stuck. Whatever
-// it does with the request, cancelling the dialog ends the program with 0.
+// A close request for the main window the moment the dialog appears must
+// neither crash nor leave the program stuck. It normally ends the program at
+// once; one that arrives while GTK's chooser is still being mapped is lost
+// inside FLTK 1.3, and cancelling the dialog then ends the program with 0.
 TEST_F(ViewerWindowFaultTest, CloseWhileTheDialogIsOpen) {
   viewer_ = std::make_unique<ChildProcess>(kViewer, std::vector<std::string>{});
   const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
@@ -266,7 +267,9 @@ TEST_F(ViewerWindowFaultTest, CloseWhileTheDialogIsOpen) {
   const auto main_window = WaitForWindow(viewer_->pid(), kMainWindow, kAppear);
   ASSERT_TRUE(main_window);
   SendDeleteWindow(*main_window);
-  if (WaitForWindow(viewer_->pid(), kDialog, 2s)) PressKeys(*dialog, "Escape");
+  if (!viewer_->WaitForExit(2s)) {
+    if (const auto still = WaitForWindow(viewer_->pid(), kDialog, 1s)) PressKeys(*still, "Escape");
+  }
   EXPECT_EQ(viewer_->WaitForExit(kEnd), 0) << viewer_->Stderr();
 }
 
@@ -364,7 +367,9 @@ class ViewerServerLossTest : public ViewerWindowFaultTest,
                              public ::testing::WithParamInterface<ServerLoss> {};
 
 // With its connection gone the viewer must end on its own, promptly and
-// with a failure status, not hang or die of a signal.
+// with a failure status, not hang or die of a signal, and say in one line
+// that it lost its display, naming it (also while GTK's dialog is up, which
+// brings an error handler of its own).
 TEST_P(ViewerServerLossTest, ViewerExitsWithStatusOne) {
   auto server = std::make_unique<PrivateXvfb>("");
   const std::string display = server->display();
@@ -399,6 +404,11 @@ TEST_P(ViewerServerLossTest, ViewerExitsWithStatusOne) {
   const std::optional<int> status = viewer_->WaitForExit(kEnd);
   ASSERT_TRUE(status) << "still running after the server went away";
   EXPECT_EQ(*status, 1) << viewer_->Stderr();
+  const std::string stderr_text = viewer_->Stderr();
+  const std::string lost = "texcube: lost the connection to X display " + display +
+                           " (the X server went away)\n";
+  EXPECT_NE(stderr_text.find(lost), std::string::npos) << stderr_text;
+  EXPECT_EQ(stderr_text.find("X I/O error"), std::string::npos) << stderr_text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ViewerServerLossTest,

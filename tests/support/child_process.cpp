@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,16 +30,18 @@ std::string TempPath(const char* what) {
   return pattern;
 }
 
+// The test's environment with each entry of extra added, a later entry
+// replacing an earlier one of the same name.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra) {
   std::vector<std::string> merged;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
+  for (char** e = environ; *e != nullptr; ++e) merged.emplace_back(*e);
+  for (const auto& entry : extra) {
     const std::string name = entry.substr(0, entry.find('=') + 1);
-    bool replaced = false;
-    for (const auto& x : extra) replaced = replaced || x.rfind(name, 0) == 0;
-    if (!replaced) merged.push_back(entry);
+    merged.erase(std::remove_if(merged.begin(), merged.end(),
+                                [&](const std::string& e) { return e.rfind(name, 0) == 0; }),
+                 merged.end());
+    merged.push_back(entry);
   }
-  merged.insert(merged.end(), extra.begin(), extra.end());
   return merged;
 }
 
@@ -60,7 +63,9 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     : stdout_path_(TempPath("stdout")), stderr_path_(TempPath("stderr")) {
   std::vector<std::string> argv_strings{program};
   argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-  std::vector<std::string> env_strings = MergedEnvironment(env);
+  std::vector<std::string> with_home = home_.Environment();
+  with_home.insert(with_home.end(), env.begin(), env.end());
+  std::vector<std::string> env_strings = MergedEnvironment(with_home);
   std::vector<char*> argv = Pointers(argv_strings);
   std::vector<char*> envp = Pointers(env_strings);
 

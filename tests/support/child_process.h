@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fresh_home.h"
+
 namespace texcube::test {
 
-// A program started for a test, with its stderr collected in a file. The
+// A program started for a test, with its stderr collected in a file and a
+// fresh HOME of its own (the tester's settings never change a result). The
 // destructor kills it if it still runs, so a failing test leaves nothing
 // behind on the shared display.
 class ChildProcess {
  public:
-  // env entries "NAME=value" are added to (or replace) the test's own.
+  // env entries "NAME=value" are added to (or replace) the test's own and
+  // the fresh HOME's; a test that prepares a home passes its Environment().
   ChildProcess(const std::string& program, const std::vector<std::string>& args,
                const std::vector<std::string>& env = {});
   ~ChildProcess();
@@ -32,6 +36,7 @@ class ChildProcess {
   std::string Stdout() const;
 
  private:
+  testing::FreshHome home_;
   pid_t pid_ = -1;
   std::optional<int> status_;
   std::string stdout_path_;

@@ -14,21 +14,26 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Answers with the queued paths, then with cancel.
+// Answers with the queued paths, then with cancel; records the folder each
+// showing was asked to start in.
 class ScriptedChooser final : public FileChooser {
  public:
   explicit ScriptedChooser(std::deque<std::string> answers) : answers_(std::move(answers)) {}
   std::string Choose() override {
     ++shown;
+    folders.push_back(folder_);
     if (answers_.empty()) return "";
     std::string answer = answers_.front();
     answers_.pop_front();
     return answer;
   }
+  void StartIn(const std::string& folder) override { folder_ = folder; }
   int shown = 0;
+  std::vector<std::string> folders;
 
  private:
   std::deque<std::string> answers_;
+  std::string folder_;
 };
 
 class RecordingReporter final : public LoadErrorReporter {
@@ -104,6 +109,27 @@ TEST_F(LoadTextureTest, FailingInitialPathFallsBackToTheDialog) {
   ASSERT_EQ(reporter.errors.size(), 1u);
   EXPECT_EQ(reporter.errors[0].file(), dir.File("nothing-here.bmp"));
   EXPECT_EQ(state.TextureFileName, good);
+}
+
+// The dialog after a failure opens where the failed file is; a bare name
+// leaves it in the working folder, where it started.
+TEST_F(LoadTextureTest, DialogAfterAFailureOpensInTheFailedFilesFolder) {
+  const struct {
+    std::string failing;
+    std::string folder;
+  } cases[] = {
+      {dir.File("bad.bmp"), dir.path()},
+      {dir.File("sub/missing.qvx"), dir.File("sub")},
+      {"relative/dir/gone.bmp", "relative/dir"},
+      {"bare-name.bmp", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    ScriptedChooser chooser({c.failing});
+    RecordingReporter errors;
+    EXPECT_EQ(LoadTexture(state, chooser, errors, decoder), LoadOutcome::Cancelled);
+    EXPECT_EQ(chooser.folders, (std::vector<std::string>{"", c.folder}));
+  }
 }
 
 }  // namespace
