@@ -127,7 +127,7 @@ TEST_F(LoadTextureTest, DialogAfterAFailureOpensInTheFailedFilesFolder) {
     SCOPED_TRACE(c.failing);
     ScriptedChooser chooser({c.failing});
     RecordingReporter errors;
-    EXPECT_EQ(LoadTexture(state, chooser, errors, decoder), LoadOutcome::Cancelled);
+    EXPECT_EQ(LoadTexture(state, chooser, errors), LoadOutcome::Cancelled);
     EXPECT_EQ(chooser.folders, (std::vector<std::string>{"", c.folder}));
   }
 }

@@ -280,7 +280,7 @@ TEST(PictureDecoding, OversizedHeadersAreRefusedBeforeAllocating) {
       reason = error.reason();
     }
     EXPECT_NE(reason.find(c.size), std::string::npos) << c.name << ": " << reason;
-    EXPECT_NE(reason.find("larger than"), std::string::npos) << c.name << ": " << reason;
+    EXPECT_NE(reason.find("that texcube accepts"), std::string::npos) << c.name << ": " << reason;
     EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 16) << c.name;
   }
 }
