@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/startup/deferred_input_method.h"
+
 namespace texcube {
 namespace {
 
@@ -38,6 +40,8 @@ NativeFileChooser::NativeFileChooser(const std::string& directory) : directory_(
 
 Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
   if (!cdlgFileOpen) {
+    // Its name field is the one place that takes text.
+    GiveBackInputMethod();
     cdlgFileOpen = std::make_unique<Fl_Native_File_Chooser>(Fl_Native_File_Chooser::BROWSE_FILE);
     cdlgFileOpen->title("Open Bitmap");
     cdlgFileOpen->filter(kFilters);

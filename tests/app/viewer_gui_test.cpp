@@ -15,6 +15,7 @@
 #include "tests/app/private_xvfb.h"
 #include "tests/app/x_tools.h"
 #include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace texcube::test {
 namespace {
@@ -200,12 +201,9 @@ class DialogGuiTest : public ViewerGuiTest, public ::testing::WithParamInterface
     ViewerGuiTest::TearDown();
   }
 
-  void StartWithDialog(const std::vector<std::string>& args) {
-    if (home_.empty()) {
-      Start(args);
-    } else {
-      Start(args, {"HOME=" + home_});
-    }
+  void StartWithDialog(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+    if (!home_.empty()) env.push_back("HOME=" + home_);
+    Start(args, env);
   }
 
   std::string home_;
@@ -250,6 +248,42 @@ TEST_P(DialogGuiTest, BrokenFileShowsItsMessageThenTheDialogAgain) {
   EXPECT_EQ(viewer_->WaitForExit(5s), 0);
   EXPECT_EQ(GlxContexts(), 0);
   std::remove(broken.c_str());
+}
+
+// Dead keys and compose sequences become letters only through the X input
+// method, which start-up leaves closed until the dialog is built; FLTK's own
+// chooser is the one that depends on it (GTK's brings its own).
+class ComposeGuiTest : public DialogGuiTest {};
+INSTANTIATE_TEST_SUITE_P(Choosers, ComposeGuiTest, ::testing::Values(true),
+                         [](const auto&) { return "FltkOwn"; });
+
+TEST_P(ComposeGuiTest, DeadKeyAndComposeSequenceTypeAccentedLettersInTheFileName) {
+  const texcube::testing::TempDir dir;
+  const std::string broken = dir.Write("broken.bmp", {'B', 'M'});
+  std::filesystem::copy_file("samples/texcube.bmp", dir.File("cubé-á.bmp"));
+  // The chooser starts in the working directory, and typed names cannot
+  // reach another tree: FLTK 1.3.8 takes a typed "/" alone for the working
+  // directory. So the viewer starts in the directory of the copy.
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  // The only UTF-8 locale a bare Debian has; no input method server.
+  StartWithDialog({broken}, {"LC_ALL=C.UTF-8", "XMODIFIERS="});
+  std::filesystem::current_path(here);
+
+  const auto message = WaitForWindow(viewer_->pid(), "^Cannot Open Texture$", kAppear);
+  ASSERT_TRUE(message) << viewer_->Stderr();
+  // The pointer off every window, as for a user who types at once: FLTK
+  // opens an input method when the pointer enters, so this checks that the
+  // dialog has it before.
+  ASSERT_TRUE(Xdotool("mousemove 0 0"));
+  PressKeys(*message, "Return");
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  ASSERT_TRUE(dialog) << "no dialog after the message";
+  // xdotool maps dead_acute and Multi_key to a spare key code for the press.
+  PressKeys(*dialog, "c u b dead_acute e minus Multi_key apostrophe a period b m p Return");
+  SCOPED_TRACE("opening the copy typed as cubé-á.bmp");
+  WaitForCube();
+  EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
 }
 
 // Needs a server of its own: the shared one has GLX.
