@@ -12,11 +12,12 @@
 // Relies on FLTK 1.3.8's X11 code (src/Fl_x.cxx):
 // - fl_open_display(Display*) interns its atoms one XInternAtom each, then
 //   calls XOpenIM under the current locale modifiers; when that fails it says
-//   "XOpenIM() failed" through Fl::warning (once) and runs without an input
-//   method, typing plain keysyms.
+//   "XOpenIM() failed" through Fl::warning (the first time only) and runs
+//   without an input method, typing plain keysyms.
 // - fl_handle() on an EnterNotify for one of its windows (any detail but
-//   NotifyInferior) calls XOpenIM again while it has no input method, and the
-//   next FocusIn binds the new input context to the focused window.
+//   NotifyInferior) calls XOpenIM again while it has no input method (until
+//   the give-back that fails at once), and the next FocusIn binds the new
+//   input context to the focused window.
 // - Only fl_open_display() without a Display sets the locale and the X error
 //   handlers; given a Display, FLTK leaves both to the caller.
 namespace texcube {
@@ -70,6 +71,25 @@ void InternFltkAtoms(Display* display) {
                False, atoms);
 }
 
+// Has FLTK handle the pointer entering window now, where the pointer really
+// is, so its idea of the pointer stays true; it opens the input method then.
+void HandEnterNotify(Window window) {
+  // FLTK keeps a pointer to the event it handles until the next one.
+  static XEvent enter;
+  enter = XEvent{};
+  XCrossingEvent& e = enter.xcrossing;
+  e.type = EnterNotify;
+  e.display = fl_display;
+  e.window = window;
+  e.time = fl_event_time;
+  e.mode = NotifyNormal;
+  e.detail = NotifyNonlinear;
+  e.same_screen = True;
+  Window child = 0;
+  XQueryPointer(fl_display, window, &e.root, &child, &e.x_root, &e.y_root, &e.x, &e.y, &e.state);
+  fl_handle(enter);
+}
+
 }  // namespace
 
 void OpenDisplayWithoutInputMethod() {
@@ -94,23 +114,9 @@ void GiveBackInputMethod() {
   deferred = false;
   // What fl_open_display() sets: the user's XMODIFIERS, or the locale's default.
   XSetLocaleModifiers("");
+  // Without a shown window FLTK opens it at the next EnterNotify by itself.
   Fl_Window* window = Fl::first_window();
-  if (window == nullptr || fl_xid(window) == 0) return;  // the next EnterNotify opens it
-  // FLTK keeps a pointer to the event it handles until the next one.
-  static XEvent enter;
-  enter = XEvent{};
-  XCrossingEvent& e = enter.xcrossing;
-  e.type = EnterNotify;
-  e.display = fl_display;
-  e.window = fl_xid(window);
-  e.time = fl_event_time;
-  e.mode = NotifyNormal;
-  e.detail = NotifyNonlinear;
-  e.same_screen = True;
-  // Where the pointer really is, so FLTK's idea of it stays true.
-  Window child = 0;
-  XQueryPointer(fl_display, e.window, &e.root, &child, &e.x_root, &e.y_root, &e.x, &e.y, &e.state);
-  fl_handle(enter);
+  if (window != nullptr && fl_xid(window) != 0) HandEnterNotify(fl_xid(window));
 }
 
 }  // namespace texcube
