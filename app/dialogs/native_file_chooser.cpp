@@ -12,6 +12,7 @@
 
 #include "app/dialogs/gtk_loop_timer.h"
 #include "app/dialogs/owner_close_watch.h"
+#include "app/startup/deferred_input_method.h"
 
 namespace texcube {
 namespace {
@@ -44,6 +45,8 @@ NativeFileChooser::NativeFileChooser(const std::string& directory) : directory_(
 
 Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
   if (!cdlgFileOpen) {
+    // Its name field is the one place that takes text.
+    GiveBackInputMethod();
     cdlgFileOpen = std::make_unique<Fl_Native_File_Chooser>(Fl_Native_File_Chooser::BROWSE_FILE);
     cdlgFileOpen->title("Open Bitmap");
     Fl_File_Chooser::all_files_label = kAllFilesLabel;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/startup/command_line.h"
+#include "app/startup/deferred_input_method.h"
 #include "app/startup/display_loss.h"
 #include "app/startup/form_load.h"
 #include "app/window/main_window.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Run:
       break;
   }
+  texcube::OpenDisplayWithoutInputMethod();
   texcube::use_window_icon();
   static texcube::ViewerState state;
   texcube::MainWindow frmMain(state);

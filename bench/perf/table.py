@@ -27,6 +27,8 @@ from microbench import run_once
 BIG_SIZE = (1280, 960)
 RGB_4096_BYTES = 4096 * 4096 * 3
 MIB = 1024 * 1024
+# Start-up may cost at most a tenth more than the raw Xlib + GLX reference.
+START_UP_TARGET = 1.10
 
 
 def progress(text):
@@ -84,7 +86,7 @@ def whole_process_rows(runs):
         rows.append(Row("start-up %s BMP, ms to 1st frame" % label,
                         "%.1f" % median_of(runs, lambda r: r[key][0].first_frame_ms),
                         "%.1f" % median_of(runs, lambda r: r[key][1].first_frame_ms),
-                        "%.3f" % ratio, "<= 1.3", ratio <= 1.3))
+                        "%.3f" % ratio, "<= %.2f" % START_UP_TARGET, ratio <= START_UP_TARGET))
     idle = median_of(runs, lambda r: r["small"][0].idle_cpu_s)
     rows.append(Row("idle CPU over %.0f s, s" % IDLE_S, "%.3f" % idle,
                     "%.3f" % median_of(runs, lambda r: r["small"][1].idle_cpu_s),

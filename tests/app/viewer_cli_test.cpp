@@ -19,8 +19,8 @@ struct Outcome {
   std::string err;
 };
 
-Outcome Viewer(const std::vector<std::string>& args) {
-  ChildProcess viewer(TEXCUBE_BINARY, args, {"DISPLAY="});
+Outcome Viewer(const std::vector<std::string>& args, const std::string& display = "") {
+  ChildProcess viewer(TEXCUBE_BINARY, args, {"DISPLAY=" + display});
   const auto status = viewer.WaitForExit(10s);
   return {status.value_or(-1), viewer.Stdout(), viewer.Stderr()};
 }
@@ -51,6 +51,14 @@ TEST(ViewerCommandLine, AnythingElseIsAUsageErrorWithStatusTwo) {
     EXPECT_NE(run.err.find(c.complaint), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Usage: texcube [IMAGE]"), std::string::npos) << run.err;
   }
+}
+
+// The viewer opens the display itself, and without one it ends as FLTK
+// would have it end.
+TEST(ViewerCommandLine, AnUnreachableDisplayEndsWithStatusOneNamingIt) {
+  const Outcome run = Viewer({"samples/texcube.bmp"}, ":65001");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Can't open display: :65001"), std::string::npos) << run.err;
 }
 
 }  // namespace

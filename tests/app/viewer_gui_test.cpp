@@ -194,9 +194,11 @@ void PrintTo(Chooser chooser, std::ostream* out) {
 
 class DialogGuiTest : public ViewerGuiTest, public ::testing::WithParamInterface<Chooser> {
  protected:
-  void StartWithDialog(const std::vector<std::string>& args) {
+  void StartWithDialog(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
     if (GetParam() == Chooser::FltkOwn) home_.UseFltkOwnChooser();
-    Start(args, home_.Environment());
+    std::vector<std::string> all = home_.Environment();
+    all.insert(all.end(), env.begin(), env.end());
+    Start(args, all);
   }
 
   WindowId WaitForDialog() {
@@ -323,6 +325,37 @@ TEST_P(DialogGuiTest, ClosingTheWindowWhileTheDialogIsOpenEndsWithStatusZero) {
   SendDeleteWindow(*window);
   EXPECT_EQ(viewer_->WaitForExit(5s), 0) << Diagnosis();
   EXPECT_EQ(GlxContexts(), 0) << "nothing was loaded, so no context was made";
+}
+
+// Dead keys and compose sequences become letters only through the X input
+// method, which start-up leaves closed until the dialog is built; FLTK's own
+// chooser is the one that depends on it (GTK's brings its own).
+class ComposeGuiTest : public DialogGuiTest {};
+INSTANTIATE_TEST_SUITE_P(Choosers, ComposeGuiTest, ::testing::Values(Chooser::FltkOwn),
+                         [](const auto&) { return "FltkOwn"; });
+
+TEST_P(ComposeGuiTest, DeadKeyAndComposeSequenceTypeAccentedLettersInTheFileName) {
+  const texcube::testing::TempDir dir;
+  const std::string broken = dir.Write("broken.bmp", {'B', 'M'});
+  std::filesystem::copy_file("samples/texcube.bmp", dir.File("cubé-á.bmp"));
+  // The only UTF-8 locale a bare Debian has; no input method server. After
+  // the failure the dialog opens in the broken file's folder, beside the copy.
+  StartWithDialog({broken}, {"LC_ALL=C.UTF-8", "XMODIFIERS="});
+
+  const auto message = WaitForWindow(viewer_->pid(), "^Cannot Open Texture$", kAppear);
+  ASSERT_TRUE(message) << viewer_->Stderr();
+  // The pointer off every window, as for a user who types at once: FLTK
+  // opens an input method when the pointer enters, so this checks that the
+  // dialog has it before.
+  ASSERT_TRUE(Xdotool("mousemove 0 0"));
+  PressKeys(*message, "Return");
+  const auto dialog = WaitForWindow(viewer_->pid(), kDialog, kAppear);
+  ASSERT_TRUE(dialog) << "no dialog after the message";
+  // xdotool maps dead_acute and Multi_key to a spare key code for the press.
+  PressKeys(*dialog, "c u b dead_acute e minus Multi_key apostrophe a period b m p Return");
+  SCOPED_TRACE("opening the copy typed as cubé-á.bmp");
+  WaitForCube();
+  EXPECT_TRUE(WaitForNoWindow(viewer_->pid(), kDialog, 5s));
 }
 
 // Needs a server of its own: the shared one has GLX.
