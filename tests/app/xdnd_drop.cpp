@@ -88,6 +88,12 @@ class Session {
     const long version = AwareVersion(x_, target_, atoms_.aware);
     if (version < 2) return "the window takes no drops (no XdndAware)";
     XSetSelectionOwner(x_, atoms_.selection, source_, CurrentTime);
+    // A real drag carries the pointer along: FLTK hands the drop to the
+    // widget below the pointer, so a pointer left elsewhere loses it.
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_, target_, &attributes);
+    XWarpPointer(x_, None, target_, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSync(x_, False);
     const long src = static_cast<long>(source_);
     SendMessage(x_, target_, atoms_.enter, src, std::min(version, kXdndVersion) << 24,
                 static_cast<long>(atoms_.uri_list), 0, 0);
