@@ -243,8 +243,9 @@ TEST_F(ViewerKeysGuiTest, F12SavesThePixelsOnScreenBesideThePicture) {
     const auto saved = ReadPng(file);
     ASSERT_TRUE(saved) << file;
     EXPECT_EQ(*saved, shown) << file;
+    // The report comes once the file is in place: on stderr, then on screen.
+    shown = ChangedFrom(shown);
     EXPECT_NE(viewer_->Stderr().find(file), std::string::npos) << Diagnosis();
-    shown = ChangedFrom(shown);  // the report of where it went
   }
   ExpectCleanClose();
 }
