@@ -18,6 +18,7 @@
 #include "tests/app/xdnd_drop.h"
 #include "tests/support/bmp_builder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fresh_home.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::test {
@@ -93,26 +94,15 @@ long StatusKiB(pid_t pid, const std::string& field) {
 
 class PictureChangeGuiTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // FLTK's own chooser, whose name field starts with the folder it opens in.
-    const std::string prefs = home_.path() + "/.fltk/fltk.org";
-    ASSERT_EQ(std::system(("mkdir -p '" + prefs + "'").c_str()), 0);
-    std::ofstream(prefs + "/fltk.prefs")
-        << "; FLTK preferences file format 1.0\n; vendor: fltk.org\n; application: fltk\n\n"
-           "[.]\n\n\n[./options]\n\nFNFCUsesGTK:0\n";
-  }
+  // FLTK's own chooser, whose name field starts with the folder it opens in.
+  void SetUp() override { home_.UseFltkOwnChooser(); }
 
   std::string Picture(const std::string& name, const Bytes& bytes) { return pics_.Write(name, bytes); }
 
-  void Start(const std::string& picture, std::vector<std::string> env = {}) {
-    const std::string& h = home_.path();
-    for (const char* e : {"HOME=", "XDG_CONFIG_HOME=/.config", "XDG_DATA_HOME=/.local/share",
-                          "XDG_CACHE_HOME=/.cache"}) {
-      const std::string entry = e;
-      const std::size_t eq = entry.find('=');
-      env.push_back(entry.substr(0, eq + 1) + h + entry.substr(eq + 1));
-    }
-    viewer_ = std::make_unique<ChildProcess>(kViewer, std::vector<std::string>{picture}, env);
+  void Start(const std::string& picture, const std::vector<std::string>& env = {}) {
+    std::vector<std::string> all = home_.Environment();
+    all.insert(all.end(), env.begin(), env.end());
+    viewer_ = std::make_unique<ChildProcess>(kViewer, std::vector<std::string>{picture}, all);
     const auto window = WaitForWindow(viewer_->pid(), "^texcube$", kAppear);
     ASSERT_TRUE(window) << "no main window: " << viewer_->Stderr();
     window_ = *window;
@@ -120,10 +110,7 @@ class PictureChangeGuiTest : public ::testing::Test {
 
   Image ShotUntil(const std::function<bool(const Image&)>& done,
                   std::chrono::milliseconds timeout = kChange) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    Image image = Screenshot(window_);
-    while (!done(image) && std::chrono::steady_clock::now() < deadline) image = Screenshot(window_);
-    return image;
+    return ScreenshotUntil(window_, done, timeout);
   }
 
   // Whether the cube comes to show colour c.
@@ -162,7 +149,7 @@ class PictureChangeGuiTest : public ::testing::Test {
     return std::string(viewer_->Running() ? "running" : "ended") + "; stderr: " + viewer_->Stderr();
   }
 
-  testing::TempDir home_;
+  testing::FreshHome home_;
   testing::TempDir pics_;
   std::unique_ptr<ChildProcess> viewer_;
   WindowId window_ = 0;

@@ -30,15 +30,6 @@ constexpr const char* kMainWindow = "^texcube$";
 constexpr const char* kDialog = "^Open Bitmap$";
 constexpr auto kAppear = 15s;  // generous: the machine is shared
 
-// Polls take() until done(image) holds or the deadline passes; returns the
-// last image either way, so assertions report the final state.
-Image ScreenshotUntil(WindowId window, const std::function<bool(const Image&)>& done,
-                      std::chrono::milliseconds timeout = 10s) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  Image image = Screenshot(window);
-  while (!done(image) && std::chrono::steady_clock::now() < deadline) image = Screenshot(window);
-  return image;
-}
 
 class ViewerGuiTest : public ::testing::Test {
  protected:

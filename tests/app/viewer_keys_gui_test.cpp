@@ -16,7 +16,6 @@
 
 #include "tests/app/x_tools.h"
 #include "tests/support/child_process.h"
-#include "tests/support/file_contents.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::test {
@@ -26,15 +25,6 @@ using namespace std::chrono_literals;
 using texcube::testing::TempDir;
 
 constexpr auto kDeadline = 10s;
-
-// Polls screenshots until done holds; the last one either way.
-Image ShotWhen(WindowId window, const std::function<bool(const Image&)>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-  for (;;) {
-    Image image = Screenshot(window);
-    if (done(image) || std::chrono::steady_clock::now() >= deadline) return image;
-  }
-}
 
 struct Centre {
   double x, y;
@@ -88,21 +78,15 @@ std::vector<std::string> Screenshots(const std::string& folder) {
 class ViewerKeysGuiTest : public ::testing::Test {
  protected:
   // The sample, copied so that screenshots land beside it in a folder of the
-  // test's own, and a fresh HOME.
+  // test's own (ChildProcess gives the viewer a fresh HOME).
   void SetUp() override {
     picture_ = folder_.File("texcube.bmp");
     std::filesystem::copy_file("samples/texcube.bmp", picture_);
-    const std::string home = folder_.File("home");
-    std::filesystem::create_directories(home);
-    viewer_ = std::make_unique<ChildProcess>(
-        TEXCUBE_BINARY, std::vector<std::string>{picture_},
-        std::vector<std::string>{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config",
-                                 "XDG_DATA_HOME=" + home + "/.local/share",
-                                 "XDG_CACHE_HOME=" + home + "/.cache"});
+    viewer_ = std::make_unique<ChildProcess>(TEXCUBE_BINARY, std::vector<std::string>{picture_});
     const auto window = WaitForWindow(viewer_->pid(), "^texcube$", 15s);
     ASSERT_TRUE(window) << viewer_->Stderr();
     window_ = *window;
-    start_ = ShotWhen(window_, [](const Image& i) { return LitPixels(i) > 2000; });
+    start_ = ScreenshotUntil(window_, [](const Image& i) { return LitPixels(i) > 2000; });
     ASSERT_GT(LitPixels(start_), 2000) << viewer_->Stderr();
   }
 
@@ -111,7 +95,7 @@ class ViewerKeysGuiTest : public ::testing::Test {
   // The next picture that differs from the one given, once it holds still.
   Image ChangedFrom(const Image& from) {
     Image previous = from;
-    return ShotWhen(window_, [&](const Image& i) {
+    return ScreenshotUntil(window_, [&](const Image& i) {
       const bool settled = i != from && i == previous;
       previous = i;
       return settled;
@@ -119,7 +103,7 @@ class ViewerKeysGuiTest : public ::testing::Test {
   }
 
   bool BackTo(const Image& expected) {
-    return ShotWhen(window_, [&](const Image& i) { return i == expected; }) == expected;
+    return ScreenshotUntil(window_, [&](const Image& i) { return i == expected; }) == expected;
   }
 
   std::string Diagnosis() const { return "stderr: " + viewer_->Stderr(); }
@@ -177,7 +161,7 @@ TEST_F(ViewerKeysGuiTest, HomeStopsASpinAndUndoesAScaleOfZero) {
   const std::string w = std::to_string(window_);
   ASSERT_TRUE(Xdotool("mousemove --window " + w + " 162 153 mousedown 1 mousemove --window " + w +
                       " 182 158 mousemove --window " + w + " 202 163 mouseup 1"));
-  ASSERT_NE(ShotWhen(window_, [&](const Image& i) { return i != start_; }), start_)
+  ASSERT_NE(ScreenshotUntil(window_, [&](const Image& i) { return i != start_; }), start_)
       << "no spin; " << Diagnosis();
   Key("Home");
   EXPECT_TRUE(BackTo(start_)) << Diagnosis();
@@ -185,7 +169,7 @@ TEST_F(ViewerKeysGuiTest, HomeStopsASpinAndUndoesAScaleOfZero) {
 
   ASSERT_TRUE(Xdotool("keydown shift mousemove --window " + w + " 162 0 mousedown 1 " +
                       "mousemove --window " + w + " 162 306 mouseup 1 keyup shift"));
-  const Image gone = ShotWhen(window_, [](const Image& i) { return LitPixels(i) == 0; });
+  const Image gone = ScreenshotUntil(window_, [](const Image& i) { return LitPixels(i) == 0; });
   ASSERT_EQ(LitPixels(gone), 0) << "the drag did not scale to zero; " << Diagnosis();
   Key("Home");
   EXPECT_TRUE(BackTo(start_)) << Diagnosis();
@@ -201,12 +185,12 @@ TEST_F(ViewerKeysGuiTest, FullscreenCoversTheScreenAndEscapeComesBack) {
   std::optional<Image> windowed;
   for (const auto& c : cases) {
     Key(c.enter);
-    const Image full = ShotWhen(window_, [](const Image& i) { return i.width == 1600; });
+    const Image full = ScreenshotUntil(window_, [](const Image& i) { return i.width == 1600; });
     EXPECT_EQ(full.width, 1600) << c.enter << "; " << Diagnosis();
     EXPECT_EQ(full.height, 1200);
     EXPECT_GT(LitPixels(full), 2000) << "the cube is drawn in fullscreen too";
     Key(c.leave);
-    ShotWhen(window_, [](const Image& i) { return i.width == 325; });
+    ScreenshotUntil(window_, [](const Image& i) { return i.width == 325; });
     EXPECT_EQ(WindowSize(window_).width, 325) << c.leave << " after " << c.enter;
     EXPECT_EQ(WindowSize(window_).height, 306);
     if (!windowed) windowed = ChangedFrom(full);

@@ -202,6 +202,14 @@ Image Screenshot(WindowId window, const std::string& display) {
   return image;
 }
 
+Image ScreenshotUntil(WindowId window, const std::function<bool(const Image&)>& done,
+                      std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Image image = Screenshot(window);
+  while (!done(image) && std::chrono::steady_clock::now() < deadline) image = Screenshot(window);
+  return image;
+}
+
 namespace {
 bool Lit(const Image& image, int x, int y) {
   const std::uint8_t* p = &image.rgb[3 * (static_cast<std::size_t>(y) * image.width + x)];

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ struct Image {
 };
 
 Image Screenshot(WindowId window, const std::string& display = "");
+// Screenshots until done(image) holds or the timeout passes; returns the last
+// image either way, so assertions report the final state.
+Image ScreenshotUntil(WindowId window, const std::function<bool(const Image&)>& done,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // Pixels brighter than the black background: the cube's area on screen.
 int LitPixels(const Image& image);
