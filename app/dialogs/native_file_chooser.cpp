@@ -4,14 +4,13 @@
 
 #include <FL/Fl_File_Chooser.H>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "app/dialogs/gtk_loop_timer.h"
 #include "app/dialogs/owner_close_watch.h"
+#include "app/startup/display_loss.h"
 #include "app/startup/deferred_input_method.h"
 
 namespace texcube {
@@ -31,12 +30,9 @@ constexpr const char* kFilters =
 constexpr const char* kAllFilesLabel = "All Files (*)";
 
 std::string WorkingDirectory() {
-  std::vector<char> buffer(4096);
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return "";
-    buffer.resize(buffer.size() * 2);
-  }
-  return buffer.data();
+  std::error_code error;
+  const std::filesystem::path cwd = std::filesystem::current_path(error);
+  return error ? "" : cwd.string();
 }
 
 }  // namespace
@@ -65,15 +61,12 @@ void NativeFileChooser::StartIn(const std::string& folder) {
   if (cdlgFileOpen) cdlgFileOpen->directory(directory_.c_str());
 }
 
-void NativeFileChooser::Repeat(void* chooser) {
-  const auto* self = static_cast<NativeFileChooser*>(chooser);
-  if (self->repeat_ != nullptr) self->repeat_();
-}
-
 std::string NativeFileChooser::Choose() {
   Fl_Native_File_Chooser& dialog = Dialog();
   const OwnerCloseWatch watch;
-  const GtkLoopTimer repeat(Repeat, this);
+  // GTK puts its own X I/O error handler in when it opens its display, and
+  // Xlib keeps one for the process: ours goes back in from GTK's loop.
+  const GtkLoopTimer display_loss([](void*) { InstallDisplayLossReport(); }, nullptr);
   const int result = dialog.show();
   // The main window was closed meanwhile: whatever the dialog gives back,
   // there is no one left to show it to.

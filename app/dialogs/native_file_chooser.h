@@ -21,9 +21,6 @@ class NativeFileChooser final : public FileChooser {
   explicit NativeFileChooser(const std::string& directory = "");
   std::string Choose() override;
   void StartIn(const std::string& folder) override;
-  // Runs action again and again while GTK's chooser is shown, from GTK's
-  // loop: for process-wide X settings that GTK replaces with its own.
-  void RepeatWhileShown(void (*action)()) { repeat_ = action; }
 
  private:
   // Built on the first Choose(): its constructor loads GTK and FLTK's
@@ -31,10 +28,7 @@ class NativeFileChooser final : public FileChooser {
   // line and loads at once.
   Fl_Native_File_Chooser& Dialog();
 
-  static void Repeat(void* chooser);
-
   std::string directory_;
-  void (*repeat_)() = nullptr;
   std::unique_ptr<Fl_Native_File_Chooser> cdlgFileOpen;
 };
 

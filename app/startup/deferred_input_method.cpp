@@ -45,13 +45,9 @@ const char* const kFltkAtoms[] = {
 
 bool deferred = false;
 
-// The same reports as FLTK's own handlers: a lost connection is fatal, any
-// other X error is a warning naming the request and the resource.
-int OnIoError(Display*) {
-  Fl::fatal("X I/O error");
-  return 0;
-}
-
+// The same report as FLTK's own handler: an X error is a warning naming the
+// request and the resource. (A lost connection is the display-loss report's,
+// installed right after the display is open.)
 int OnError(Display* display, XErrorEvent* error) {
   char request[32];
   std::snprintf(request, sizeof request, "XRequest.%d", error->request_code);
@@ -96,7 +92,6 @@ void OpenDisplayWithoutInputMethod() {
   if (fl_display != nullptr) return;
   std::setlocale(LC_CTYPE, "");
   XSetLocaleModifiers(kNoInputMethod);
-  XSetIOErrorHandler(OnIoError);
   XSetErrorHandler(OnError);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) Fl::fatal("Can't open display: %s", XDisplayName(nullptr));

@@ -9,7 +9,8 @@ namespace texcube {
 // display opens without it and the dialog asks for it back.
 
 // Opens the X display for FLTK as fl_open_display() would (the locale, the
-// error handlers, the atoms), with the input method left closed until
+// X error handler, the atoms; the lost-display report comes from
+// InstallDisplayLossReport), with the input method left closed until
 // GiveBackInputMethod(). Call it before anything else opens the display.
 void OpenDisplayWithoutInputMethod();
 

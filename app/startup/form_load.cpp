@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/display_loss.h"
 #include "app/startup/event_loop.h"
 #include "app/commands/open_picture.h"
 #include "app/dialogs/fatal_error.h"
@@ -22,7 +21,6 @@ namespace {
 // them is needed once the texture image is in the state.
 LoadOutcome ChooseTexture(ViewerState& s, const std::string& initial_path) {
   NativeFileChooser cdlgFileOpen;
-  cdlgFileOpen.RepeatWhileShown(InstallDisplayLossReport);
   LoadErrorBox reporter;
   return LoadTexture(s, cdlgFileOpen, reporter, initial_path);
 }

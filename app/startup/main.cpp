@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
       break;
   }
   texcube::OpenDisplayWithoutInputMethod();
+  texcube::InstallDisplayLossReport();
   texcube::use_window_icon();
   static texcube::ViewerState state;
   texcube::MainWindow frmMain(state);
-  texcube::InstallDisplayLossReport();
   return texcube::Form_Load(frmMain, state, line.image);
 }
