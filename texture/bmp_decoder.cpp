@@ -26,10 +26,7 @@ TextureImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::st
                                  " follow the data offset");
   }
 
-  TextureImage image;
-  image.width = static_cast<int>(h.width);
-  image.height = static_cast<int>(h.height);
-  image.rgb.resize(3 * static_cast<std::size_t>(h.width) * static_cast<std::size_t>(h.height));
+  TextureImage image = NewTextureImage(h.width, h.height, file);
   std::uint8_t* out = image.rgb.data();
   switch (h.encoding) {
     case Encoding::Indexed: bmp::DecodeIndexedRows(h, palette, pixels, out); break;

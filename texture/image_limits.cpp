@@ -1,5 +1,7 @@
 #include "texture/image_limits.h"
 
+#include <cstddef>
+
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -9,20 +11,32 @@ std::string SizeText(std::int64_t width, std::int64_t height) {
 }
 
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file) {
-  const std::string size = "the image is " + SizeText(width, height) + " pixels";
   if (width < 1 || height < 1) {
     throw TextureError(file, "the image size " + SizeText(width, height) + " is empty or negative");
   }
   // Name the limit that was passed: a side, or (both sides within) the total.
-  const std::string side = " is over the " + std::to_string(kMaxTextureSide) +
-                           " pixels a side that texcube accepts";
-  if (width > kMaxTextureSide) throw TextureError(file, size + ": its width" + side);
-  if (height > kMaxTextureSide) throw TextureError(file, size + ": its height" + side);
+  const auto over_a_side = [&](const char* which) {
+    return TextureError(file, "the image is " + SizeText(width, height) + " pixels: its " + which +
+                                  " is over the " + std::to_string(kMaxTextureSide) +
+                                  " pixels a side that texcube accepts");
+  };
+  if (width > kMaxTextureSide) throw over_a_side("width");
+  if (height > kMaxTextureSide) throw over_a_side("height");
   if (width * height > kMaxTexturePixels) {
-    throw TextureError(file, size + ", " + std::to_string(width * height) + " in all: over the " +
+    throw TextureError(file, "the image is " + SizeText(width, height) + " pixels, " +
+                                 std::to_string(width * height) + " in all: over the " +
                                  std::to_string(kMaxTexturePixels) +
                                  " pixels in all that texcube accepts");
   }
+}
+
+TextureImage NewTextureImage(std::int64_t width, std::int64_t height, const std::string& file) {
+  CheckTextureSize(width, height, file);
+  TextureImage image;
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.rgb.resize(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  return image;
 }
 
 }  // namespace texcube

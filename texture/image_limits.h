@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "texture/texture_image.h"
+
 namespace texcube {
 
 // The largest texture we agree to allocate. 2^28 pixels is 768 MiB of RGB;
@@ -17,5 +19,9 @@ std::string SizeText(std::int64_t width, std::int64_t height);
 // not a usable texture size (zero or negative, or over the limits). Call it
 // before allocating anything for the image.
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file);
+
+// A black width x height texture image for a decoder to fill in, after
+// CheckTextureSize has accepted the size.
+TextureImage NewTextureImage(std::int64_t width, std::int64_t height, const std::string& file);
 
 }  // namespace texcube

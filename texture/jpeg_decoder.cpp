@@ -78,11 +78,7 @@ TextureImage DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::s
     throw TextureError(file, "the JPEG picture holds CMYK colours for print, which texcube does not "
                              "convert; save it as an RGB picture");
   }
-  CheckTextureSize(header.width, header.height, file);
-  TextureImage image;
-  image.width = header.width;
-  image.height = header.height;
-  image.rgb.resize(3 * static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height));
+  TextureImage image = NewTextureImage(header.width, header.height, file);
   reader.ReadImage(image);
   return image;
 }

@@ -141,11 +141,7 @@ PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::s
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file) {
   PngReader reader(data, size, file);
   const PictureSize stated = reader.ReadHeader();
-  CheckTextureSize(stated.width, stated.height, file);
-  TextureImage image;
-  image.width = static_cast<int>(stated.width);
-  image.height = static_cast<int>(stated.height);
-  image.rgb.resize(3 * static_cast<std::size_t>(stated.width) * static_cast<std::size_t>(stated.height));
+  TextureImage image = NewTextureImage(stated.width, stated.height, file);
   reader.ReadImage(image);
   return image;
 }

@@ -46,11 +46,7 @@ TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::s
   if (features.has_animation) {
     throw TextureError(file, "the WebP file is an animation; texcube shows still pictures only");
   }
-  CheckTextureSize(features.width, features.height, file);
-  TextureImage image;
-  image.width = features.width;
-  image.height = features.height;
-  image.rgb.resize(3 * static_cast<std::size_t>(features.width) * static_cast<std::size_t>(features.height));
+  TextureImage image = NewTextureImage(features.width, features.height, file);
 
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) Fail(file, VP8_STATUS_INVALID_PARAM);
