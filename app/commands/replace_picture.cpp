@@ -56,6 +56,7 @@ std::optional<TextureError> ReplacePicture(MainWindow& w, const std::string& pat
   s.TextureHeight = static_cast<float>(height);
   ClearMessageLine();
   ReloadOnRewrite(w);
+  w.RefreshHelp();
   w.DrawFrame();
   return std::nullopt;
 }

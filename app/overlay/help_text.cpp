@@ -1,5 +1,7 @@
 #include "app/overlay/help_text.h"
 
+#include "texture/folder_listing.h"
+
 namespace texcube {
 namespace {
 
@@ -21,11 +23,6 @@ const HelpRow kKeysAndMouse[] = {
     {false, "Shift+drag", "up larger, down smaller"},
 };
 
-std::string BaseName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 std::vector<HelpRow> HelpText(const std::string& picture_path, int picture_width,
@@ -33,7 +30,7 @@ std::vector<HelpRow> HelpText(const std::string& picture_path, int picture_width
   std::vector<HelpRow> rows(std::begin(kKeysAndMouse), std::end(kKeysAndMouse));
   rows.push_back({true, "Picture", ""});
   rows.push_back({false,
-                  BaseName(picture_path) + ", " + std::to_string(picture_width) + " x " +
+                  NameOf(picture_path) + ", " + std::to_string(picture_width) + " x " +
                       std::to_string(picture_height),
                   ""});
   return rows;

@@ -118,9 +118,7 @@ void MainWindow::ToggleHelp() {
 }
 
 void MainWindow::RefreshHelp() {
-  if (surface_ == nullptr || !surface_->help().visible()) return;
-  ShowHelp();
-  DrawFrame();
+  if (surface_ != nullptr && surface_->help().visible()) ShowHelp();
 }
 
 void MainWindow::ShowHelp() {

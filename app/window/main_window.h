@@ -42,7 +42,8 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // Escape: back to the window's own size; nothing when not in fullscreen.
   void LeaveFullscreen();
   void ToggleHelp();
-  // After the picture changed: a help panel on show names the new one.
+  // After the picture changed: a help panel on show names the new one from
+  // the next frame on.
   void RefreshHelp();
   void SaveScreenshot();
 
