@@ -1,14 +1,14 @@
 // texcube-convert: the viewer's texture loading as a command. Reads a file
 // exactly as the viewer does and writes the texture image it would upload,
 // as a QVX texture, as bare RGB bytes or as a PNG picture.
-#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 
-#include "converter/atomic_output_file.h"
-#include "converter/png_output.h"
+#include "files/name_suffix.h"
+#include "writing/atomic_output_file.h"
+#include "writing/png_writer.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -73,18 +73,10 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
   return std::nullopt;
 }
 
-// ".png" in any case, the way the viewer compares ".qvx".
-bool NamesPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string tail = path.substr(path.size() - 4);
-  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return tail == ".png";
-}
-
 void Convert(const Arguments& arguments) {
   const TextureImage image = ReadTextureFile(arguments.input);
   AtomicOutputFile output(arguments.output);
-  if (!arguments.raw && NamesPng(arguments.output)) {
+  if (!arguments.raw && EndsWithIgnoringCase(arguments.output, ".png")) {
     WritePng(image, output);
   } else {
     if (!arguments.raw) {
@@ -116,8 +108,8 @@ int main(int argc, char** argv) {
   try {
     texcube::Convert(*arguments);
   } catch (const std::exception& error) {
-    // TextureError reads "FILE: reason"; anything else is about the input.
-    const bool named = dynamic_cast<const texcube::TextureError*>(&error) != nullptr;
+    // A FileError reads "FILE: reason"; anything else is about the input.
+    const bool named = dynamic_cast<const texcube::FileError*>(&error) != nullptr;
     std::fprintf(stderr, "texcube-convert: %s%s%s\n", named ? "" : arguments->input.c_str(),
                  named ? "" : ": ", error.what());
     return 1;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "texture/natural_order.h"
+#include "files/natural_order.h"
 #include "texture/picture_extensions.h"
 
 namespace texcube {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/texture_image.h"
+#include "image/texture_image.h"
 
 namespace texcube {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "texture/picture_header.h"
-#include "texture/texture_image.h"
+#include "image/texture_image.h"
 
 namespace texcube {
 

@@ -8,7 +8,7 @@
 #include "app/overlay/message_line.h"
 #include "app/watch/picture_watch.h"
 #include "app/window/main_window.h"
-#include "texture/folder_listing.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/commands/replace_picture.h"
 #include "app/overlay/message_line.h"
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 #include "app/window/main_window.h"
-#include "texture/folder_listing.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {

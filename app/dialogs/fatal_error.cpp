@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 #include "app/window/main_window.h"
 #include "app/dialogs/message_box.h"
 

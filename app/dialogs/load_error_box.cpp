@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 #include "app/dialogs/message_box.h"
 
 namespace texcube {

@@ -1,6 +1,6 @@
 #include "app/overlay/help_text.h"
 
-#include "texture/folder_listing.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {

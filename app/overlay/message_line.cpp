@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "app/overlay/window_pixels.h"
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 
 namespace texcube {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texture/texture_image.h"
+#include "image/texture_image.h"
 
 namespace texcube {
 

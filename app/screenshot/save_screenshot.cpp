@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "app/overlay/message_line.h"
-#include "app/screenshot/png_file.h"
+#include "writing/png_file.h"
 #include "core/screenshot/screenshot_name.h"
-#include "texture/folder_listing.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {

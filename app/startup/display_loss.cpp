@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 
 namespace texcube {
 namespace {

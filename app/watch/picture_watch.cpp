@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/window/app_title.h"
-#include "texture/folder_listing.h"
+#include "program/app_title.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/commands/run_command.h"
 #include "app/overlay/message_line.h"
 #include "app/screenshot/save_screenshot.h"
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 #include "app/window/drop_events.h"
 #include "app/window/centre_window.h"
 #include "app/frame/form_resize.h"

@@ -3,7 +3,7 @@
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Window.H>
 
-#include "app/window/app_title.h"
+#include "program/app_title.h"
 #include "window_icon_png.h"
 
 namespace texcube {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "texture/texture_image.h"
+#include "image/texture_image.h"
 
 namespace texcube::reference {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
-#include "texture/folder_listing.h"
-#include "texture/natural_order.h"
+#include "files/folder_listing.h"
+#include "files/natural_order.h"
 #include "texture/picture_extensions.h"
 #include "texture/texture_error.h"
 
@@ -109,7 +109,7 @@ TEST(FolderListing, ListsFilesButNotFoldersAndNamesTheFolderItCannotRead) {
   try {
     ListFolder(dir.File("missing"));
     ADD_FAILURE() << "no error for a missing folder";
-  } catch (const TextureError& e) {
+  } catch (const FileError& e) {
     EXPECT_EQ(e.file(), dir.File("missing"));
     EXPECT_NE(e.reason().find("cannot be read"), std::string::npos) << e.reason();
   }

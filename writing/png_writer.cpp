@@ -1,4 +1,4 @@
-#include "converter/png_output.h"
+#include "writing/png_writer.h"
 
 #include <png.h>
 

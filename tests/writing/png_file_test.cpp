@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/screenshot/png_file.h"
+#include "writing/png_file.h"
 #include "tests/support/temp_dir.h"
-#include "texture/texture_error.h"
+#include "writing/write_error.h"
 
 namespace texcube::test {
 namespace {
@@ -52,12 +52,12 @@ TEST(PngFile, AFailedWriteNamesTheFileAndLeavesNothing) {
   try {
     WritePngFile(missing_folder, {1, 1, std::vector<std::uint8_t>(3, 0)});
     FAIL() << "no error";
-  } catch (const TextureError& error) {
+  } catch (const WriteError& error) {
     EXPECT_EQ(error.file(), missing_folder);
     EXPECT_NE(error.reason().find("No such file"), std::string::npos) << error.reason();
   }
   EXPECT_THROW(WritePngFile(dir.File("short.png"), {1, 2, std::vector<std::uint8_t>(5, 0)}),
-               TextureError);
+               WriteError);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

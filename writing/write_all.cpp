@@ -1,4 +1,4 @@
-#include "converter/write_all.h"
+#include "writing/write_all.h"
 
 #include <unistd.h>
 

@@ -8,7 +8,7 @@ namespace texcube {
 // An output file that appears complete or not at all: the bytes go to a
 // temporary file beside it (path.tmp-XXXXXX), which Commit() renames over
 // path. Destroying it uncommitted removes the temporary file. Errors throw
-// TextureError naming path.
+// WriteError naming path.
 class AtomicOutputFile {
  public:
   explicit AtomicOutputFile(const std::string& path);
@@ -23,7 +23,7 @@ class AtomicOutputFile {
   // leave it to Commit() to rename.
   const std::string& temporary_path() const { return temporary_; }
 
-  // Throws TextureError(path, reason): for a writer that failed.
+  // Throws WriteError(path, reason): for a writer that failed.
   [[noreturn]] void Fail(const std::string& reason) const;
 
  private:

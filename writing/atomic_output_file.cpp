@@ -1,4 +1,4 @@
-#include "converter/atomic_output_file.h"
+#include "writing/atomic_output_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "converter/write_all.h"
-#include "texture/texture_error.h"
+#include "writing/write_all.h"
+#include "writing/write_error.h"
 
 namespace texcube {
 namespace {
@@ -57,7 +57,7 @@ void AtomicOutputFile::Commit() {
 }
 
 [[noreturn]] void AtomicOutputFile::Fail(const std::string& reason) const {
-  throw TextureError(path_, reason);
+  throw WriteError(path_, reason);
 }
 
 [[noreturn]] void AtomicOutputFile::Fail(const std::string& what, int error) const {

@@ -1,4 +1,4 @@
-#include "texture/natural_order.h"
+#include "files/natural_order.h"
 
 #include <cstddef>
 

@@ -13,9 +13,15 @@ std::string NameOf(const std::string& path);
 // folder (a bare name stays bare).
 std::string SiblingPath(const std::string& path, const std::string& name);
 
+// path made absolute against the working folder, with "." and ".." taken
+// out lexically; path itself when the working folder cannot be read.
+std::string AbsolutePath(const std::string& path);
+// The working folder, or "" when it cannot be read.
+std::string WorkingFolder();
+
 // The names of the entries of folder that are files or links to files, in
 // no particular order. Read each time it is asked for: the folder changes
-// while the viewer runs. Throws TextureError(folder, reason) when the folder
+// while the viewer runs. Throws FileError(folder, reason) when the folder
 // cannot be read.
 std::vector<std::string> ListFolder(const std::string& folder);
 

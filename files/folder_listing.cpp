@@ -1,9 +1,9 @@
-#include "texture/folder_listing.h"
+#include "files/folder_listing.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "texture/texture_error.h"
+#include "files/file_error.h"
 
 namespace texcube {
 
@@ -20,6 +20,18 @@ std::string SiblingPath(const std::string& path, const std::string& name) {
   return (fs::path(path).parent_path() / name).string();
 }
 
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+std::string WorkingFolder() {
+  std::error_code error;
+  const fs::path cwd = fs::current_path(error);
+  return error ? std::string() : cwd.string();
+}
+
 std::vector<std::string> ListFolder(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
@@ -29,7 +41,7 @@ std::vector<std::string> ListFolder(const std::string& folder) {
     // is_regular_file follows links; an entry gone since the listing is skipped.
     if (it->is_regular_file(type_error)) names.push_back(it->path().filename().string());
   }
-  if (error) throw TextureError(folder, "the folder cannot be read (" + error.message() + ")");
+  if (error) throw FileError(folder, "the folder cannot be read (" + error.message() + ")");
   return names;
 }
 
