@@ -6,10 +6,6 @@
 
 namespace texcube {
 
-std::string SizeText(std::int64_t width, std::int64_t height) {
-  return std::to_string(width) + " x " + std::to_string(height);
-}
-
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file) {
   if (width < 1 || height < 1) {
     throw TextureError(file, "the image size " + SizeText(width, height) + " is empty or negative");

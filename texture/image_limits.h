@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "image/size_text.h"
 #include "image/texture_image.h"
 
 namespace texcube {
@@ -11,9 +12,6 @@ namespace texcube {
 // anything bigger is a broken header or not worth showing on a cube.
 constexpr std::int64_t kMaxTextureSide = 32768;
 constexpr std::int64_t kMaxTexturePixels = std::int64_t{1} << 28;
-
-// "W x H", the way every message about a picture's size writes it.
-std::string SizeText(std::int64_t width, std::int64_t height);
 
 // Throws TextureError naming the file and the size when width x height is
 // not a usable texture size (zero or negative, or over the limits). Call it

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "app/window/centre_window.h"
+#include "app/display/centre_window.h"
 
 namespace texcube {
 namespace {

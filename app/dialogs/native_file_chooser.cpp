@@ -5,13 +5,12 @@
 #include <FL/Fl_File_Chooser.H>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "app/dialogs/gtk_loop_timer.h"
 #include "app/dialogs/owner_close_watch.h"
-#include "app/startup/display_loss.h"
-#include "app/startup/deferred_input_method.h"
+#include "app/display/display_loss.h"
+#include "app/display/deferred_input_method.h"
+#include "files/folder_listing.h"
 
 namespace texcube {
 namespace {
@@ -29,12 +28,6 @@ constexpr const char* kFilters =
     "Tavrin OpenGL Texture \t*.qvx";
 constexpr const char* kAllFilesLabel = "All Files (*)";
 
-std::string WorkingDirectory() {
-  std::error_code error;
-  const std::filesystem::path cwd = std::filesystem::current_path(error);
-  return error ? "" : cwd.string();
-}
-
 }  // namespace
 
 NativeFileChooser::NativeFileChooser(const std::string& directory) : directory_(directory) {}
@@ -47,7 +40,7 @@ Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
     cdlgFileOpen->title("Open Bitmap");
     Fl_File_Chooser::all_files_label = kAllFilesLabel;
     cdlgFileOpen->filter(kFilters);
-    const std::string start = directory_.empty() ? WorkingDirectory() : directory_;
+    const std::string start = directory_.empty() ? WorkingFolder() : directory_;
     if (!start.empty()) cdlgFileOpen->directory(start.c_str());
   }
   return *cdlgFileOpen;
@@ -55,9 +48,7 @@ Fl_Native_File_Chooser& NativeFileChooser::Dialog() {
 
 void NativeFileChooser::StartIn(const std::string& folder) {
   // GTK's chooser takes only an absolute folder.
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
-  directory_ = error ? folder : absolute.string();
+  directory_ = AbsolutePath(folder);
   if (cdlgFileOpen) cdlgFileOpen->directory(directory_.c_str());
 }
 

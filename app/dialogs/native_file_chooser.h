@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "texture/load_texture.h"
 
 namespace texcube {
 
@@ -14,13 +13,15 @@ namespace texcube {
 // bitmaps, QVX textures and all files. Modal: Choose() returns when the user
 // has picked a file or cancelled; closing the main window meanwhile counts as
 // a cancel.
-class NativeFileChooser final : public FileChooser {
+class NativeFileChooser final {
  public:
   // The dialog starts in directory; an empty one means the current working
   // directory.
   explicit NativeFileChooser(const std::string& directory = "");
-  std::string Choose() override;
-  void StartIn(const std::string& folder) override;
+  // The chosen path, or "" when the user cancelled.
+  std::string Choose();
+  // The next Choose() opens in folder.
+  void StartIn(const std::string& folder);
 
  private:
   // Built on the first Choose(): its constructor loads GTK and FLTK's

@@ -8,7 +8,8 @@
 
 namespace texcube {
 
-void Form_Resize(ViewerState& s, SwapTarget& target, float client_width, float client_height) {
+void Form_Resize(ViewerState& s, const FaceTextures& textures, SwapTarget& target,
+                 float client_width, float client_height) {
   SetViewport(client_width, client_height);
   if (client_width != 0.0f && client_height != 0.0f) {
     glMatrixMode(GL_PROJECTION);
@@ -20,7 +21,7 @@ void Form_Resize(ViewerState& s, SwapTarget& target, float client_width, float c
     gluLookAt(0, 0, 5, 0, 0, 0, 0, 1, 0);
     glMatrixMode(GL_MODELVIEW);
   }
-  Form_Paint(s, target);
+  Form_Paint(s, textures, target);
 }
 
 }  // namespace texcube

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/face_textures.h"
 #include "app/frame/swap_target.h"
 #include "core/viewer_state.h"
 
@@ -9,6 +10,7 @@ namespace texcube {
 // degree perspective with the eye at z = 5 on the projection matrix, then a
 // frame. A zero width or height has no aspect ratio: the projection stays as
 // it was and only the viewport follows.
-void Form_Resize(ViewerState& s, SwapTarget& target, float client_width, float client_height);
+void Form_Resize(ViewerState& s, const FaceTextures& textures, SwapTarget& target,
+                 float client_width, float client_height);
 
 }  // namespace texcube

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "core/face_set.h"
 #include "trackball/float4.h"
 #include "trackball/vector_math.h"
 
@@ -24,6 +25,10 @@ constexpr CubeVertex kCube[24] = {
     {0, 0, -1, 1, -1},  {1, 0, -1, 1, 1},  {1, 1, -1, -1, 1},  {0, 1, -1, -1, -1},   // x = -1
 };
 
+// Which face each group of four vertices of kCube is.
+constexpr Face kCubeFaces[6] = {Face::PosZ, Face::NegZ, Face::PosY,
+                                Face::NegY, Face::PosX, Face::NegX};
+
 // The first rebuild finds only the base matrix on the stack: its pop records
 // GL_STACK_UNDERFLOW and changes nothing, so the push still copies the base.
 // From then on the stack holds exactly the base and its rotated copy.
@@ -45,27 +50,35 @@ void ApplyModelTransform(ViewerState& s) {
 }
 
 // The clear belongs to the list, so replaying it redraws the whole frame.
-void CompileCube(ViewerState& s) {
+// Each face binds its picture's texture; faces that share one (all six, for
+// one picture) are drawn in one run of quads under one bind.
+void CompileCube(ViewerState& s, const FaceTextures& textures) {
   glNewList(kCubeList, GL_COMPILE_AND_EXECUTE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glBegin(GL_QUADS);
-  for (const CubeVertex& v : kCube) {
-    glTexCoord2f(v.s, v.t);
-    glVertex3f(v.x, v.y, v.z);
+  for (int face = 0; face < 6;) {
+    const GLuint texture = textures.ForFace(static_cast<int>(kCubeFaces[face]));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBegin(GL_QUADS);
+    for (; face < 6 && textures.ForFace(static_cast<int>(kCubeFaces[face])) == texture; ++face) {
+      for (int v = 4 * face; v < 4 * face + 4; ++v) {
+        glTexCoord2f(kCube[v].s, kCube[v].t);
+        glVertex3f(kCube[v].x, kCube[v].y, kCube[v].z);
+      }
+    }
+    glEnd();
   }
-  glEnd();
   glEndList();
   s.ListBuilt = 1;
 }
 
 }  // namespace
 
-void Form_Paint(ViewerState& s, SwapTarget& target) {
+void Form_Paint(ViewerState& s, const FaceTextures& textures, SwapTarget& target) {
   if (s.MatrixDirty) ApplyModelTransform(s);
   if (s.ListBuilt == 1) {
     glCallList(kCubeList);
   } else {
-    CompileCube(s);
+    CompileCube(s, textures);
   }
   target.SwapBuffers();
 }

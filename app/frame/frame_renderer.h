@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/face_textures.h"
 #include "app/frame/swap_target.h"
 #include "core/viewer_state.h"
 
@@ -9,9 +10,10 @@ namespace texcube {
 constexpr unsigned kCubeList = 1;
 
 // Draws and presents one frame with the current context: rebuilds the model
-// transform when MatrixDirty, compiles the cube into list 1 on first use and
+// transform when MatrixDirty, compiles the cube into list 1 on first use (and
+// after ListBuilt was cleared), each face binding its texture object, and
 // replays it afterwards, then swaps. Expects the model-view stack the scene
 // set-up leaves (the base translation at the bottom) and allocates nothing.
-void Form_Paint(ViewerState& s, SwapTarget& target);
+void Form_Paint(ViewerState& s, const FaceTextures& textures, SwapTarget& target);
 
 }  // namespace texcube

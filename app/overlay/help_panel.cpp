@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/overlay/help_text.h"
 #include "app/overlay/window_pixels.h"
 
 namespace texcube {
@@ -35,8 +34,7 @@ int DrawnWidth(const std::string& text) {
 
 }  // namespace
 
-void HelpPanel::Show(const std::string& picture_path, int picture_width, int picture_height) {
-  const std::vector<HelpRow> rows = HelpText(picture_path, picture_width, picture_height);
+void HelpPanel::Show(const std::vector<HelpRow>& rows) {
   glPushAttrib(GL_CURRENT_BIT | GL_LIST_BIT | GL_TRANSFORM_BIT);
   PushWindowPixels(1, 1);
   gl_font(kFont, kFontSize);

@@ -3,16 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "core/help_text.h"
+
 namespace texcube {
 
-// The small help panel over the cube: the keys, the mouse gestures, and the
-// picture's file name and size. Everything it needs (the text, the font's
+// The small help panel over the cube: the rows of the help text (the keys,
+// the mouse gestures, the picture's file name and size). Everything it needs (the text, the font's
 // display lists, its size) is made when it is shown, so drawing it inside a
 // frame allocates nothing and talks to no server.
 class HelpPanel {
  public:
   // With the window's GL context current; draw a frame next.
-  void Show(const std::string& picture_path, int picture_width, int picture_height);
+  void Show(const std::vector<HelpRow>& rows);
   void Hide();
   bool visible() const { return visible_; }
 

@@ -1,31 +1,17 @@
 #include "app/overlay/message_line.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Widget.H>
 #include <FL/gl.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 #include "app/overlay/window_pixels.h"
-#include "program/app_title.h"
 
 namespace texcube {
 namespace {
 
-constexpr double kShownSeconds = 5.0;
 constexpr int kFontSize = 12;
 constexpr int kMargin = 4;
-
-std::string g_line;
-Fl_Widget* g_surface = nullptr;
-
-void Redraw() {
-  if (g_surface != nullptr) g_surface->redraw();
-}
-
-void ClearAfterTimeout(void*) { ClearMessageLine(); }
 
 // The words one by one, each space a move of the raster position by the
 // average glyph width so far: Mesa's X font glyph for a space moves the
@@ -73,26 +59,8 @@ void DrawBand(const char* text, int width, int height) {
 
 }  // namespace
 
-void ShowMessageLine(const std::string& line) {
-  std::fprintf(stderr, "%s: %s\n", kAppTitle, line.c_str());
-  g_line = line;
-  Fl::remove_timeout(ClearAfterTimeout);
-  Fl::add_timeout(kShownSeconds, ClearAfterTimeout);
-  Redraw();
-}
-
-void ClearMessageLine() {
-  Fl::remove_timeout(ClearAfterTimeout);
-  if (g_line.empty()) return;
-  g_line.clear();
-  Redraw();
-}
-
-void SetMessageLineSurface(Fl_Widget* surface) { g_surface = surface; }
-
-void DrawMessageLine() {
-  if (g_line.empty() || g_surface == nullptr) return;
-  DrawBand(g_line.c_str(), g_surface->w(), g_surface->h());
+void DrawMessageLine(const std::string& line, int width, int height) {
+  DrawBand(line.c_str(), width, height);
 }
 
 }  // namespace texcube

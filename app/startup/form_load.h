@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/window/main_window.h"
-#include "core/viewer_state.h"
+#include "core/viewer.h"
 
 namespace texcube {
 
@@ -13,6 +13,6 @@ namespace texcube {
 // texture upload, then the event loop until the window is closed. Returns
 // the exit status: 0 after a close or a cancelled dialog. A fatal error ends
 // the program from inside with status 1.
-int Form_Load(MainWindow& frmMain, ViewerState& s, const std::string& initial_path);
+int Form_Load(MainWindow& frmMain, Viewer& viewer, const std::string& initial_path);
 
 }  // namespace texcube

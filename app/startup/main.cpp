@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "app/startup/command_line.h"
-#include "app/startup/deferred_input_method.h"
-#include "app/startup/display_loss.h"
-#include "app/startup/form_load.h"
-#include "app/window/main_window.h"
+#include "app/display/deferred_input_method.h"
+#include "app/display/display_loss.h"
+#include "app/startup/shell.h"
 #include "app/window/window_icon.h"
-#include "core/viewer_state.h"
 
 int main(int argc, char** argv) {
   using texcube::CommandLine;
@@ -30,7 +28,8 @@ int main(int argc, char** argv) {
   texcube::OpenDisplayWithoutInputMethod();
   texcube::InstallDisplayLossReport();
   texcube::use_window_icon();
-  static texcube::ViewerState state;
-  texcube::MainWindow frmMain(state);
-  return texcube::Form_Load(frmMain, state, line.image);
+  // On the stack: a fatal error or a lost display ends the program with
+  // exit(), which leaves the window to the operating system.
+  texcube::Shell shell;
+  return shell.Run(line.image);
 }

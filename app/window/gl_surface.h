@@ -2,23 +2,32 @@
 
 #include <FL/Fl_Gl_Window.H>
 
+#include "app/frame/face_textures.h"
+#include "app/frame/frame_capture.h"
 #include "app/frame/swap_target.h"
-#include "app/overlay/help_panel.h"
-#include "app/screenshot/frame_capture.h"
+#include "app/input/drop_events.h"
+#include "app/overlay/overlay_layer.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
 
 namespace texcube {
 
+// What the GL child draws with and answers to, all owned by the main window.
+struct SurfaceParts {
+  ViewerState& state;
+  ViewerWindow& window;  // the main window, whose client size the mouse maps
+  const FaceTextures& textures;
+  OverlayLayer& overlay;
+  DropReceiver& drops;
+};
+
 // The GL child that fills the main window's client area. It exists only from
 // the pixel format step on: X11 fixes a window's visual when the window is
 // created, and the pixel format is chosen after the file dialog. It paints
 // only while the rendering context exists (hRC set).
-class MainWindow;
-
 class GlSurface : public Fl_Gl_Window, public SwapTarget {
  public:
-  GlSurface(int width, int height, ViewerState& state, MainWindow& owner);
+  GlSurface(int width, int height, const SurfaceParts& parts);
 
   // The frame is finished: the overlays go over the cube, a requested
   // screenshot reads it back, then it is shown.
@@ -28,15 +37,10 @@ class GlSurface : public Fl_Gl_Window, public SwapTarget {
   // Every frame comes through here: paint events and the owner's DrawFrame.
   void flush() override;
 
-  HelpPanel& help() { return help_; }
   FrameCapture& capture() { return capture_; }
 
  private:
-  void DrawOverlays();
-
-  ViewerState& state_;
-  MainWindow& owner_;
-  HelpPanel help_;
+  SurfaceParts parts_;
   FrameCapture capture_;
 };
 

@@ -3,22 +3,15 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include <cmath>
-
-#include "app/commands/key_events.h"
-#include "app/commands/run_command.h"
-#include "app/overlay/message_line.h"
-#include "app/screenshot/save_screenshot.h"
-#include "program/app_title.h"
-#include "app/window/drop_events.h"
-#include "app/window/centre_window.h"
+#include "app/display/centre_window.h"
 #include "app/frame/form_resize.h"
+#include "app/input/key_events.h"
+#include "app/input/mouse_events.h"
 #include "app/window/gl_surface.h"
-#include "app/window/mouse_events.h"
 #include "app/window/pixel_format.h"
 #include "app/window/swap_interval.h"
 #include "core/keys/key_command.h"
-#include "core/view_commands.h"
+#include "program/app_title.h"
 
 namespace texcube {
 namespace {
@@ -26,20 +19,14 @@ namespace {
 constexpr int kClientWidth = 325;
 constexpr int kClientHeight = 306;
 
-// The window manager's close button. FLTK also calls a window's callback for
-// Escape; the viewer does not close on a key. Unload hides the window here,
-// not later: when another client destroys the X window, FLTK 1.3 runs this
-// callback and then hides a window that is still shown itself, which
-// crashes inside Xft on the window that no longer exists.
-void OnClose(Fl_Widget* widget, void*) {
-  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<MainWindow*>(widget)->Unload();
-}
-
 }  // namespace
 
-MainWindow::MainWindow(ViewerState& state)
-    : Fl_Window(kClientWidth, kClientHeight), state_(state) {
+MainWindow::MainWindow(ViewerState& state, CommandSink& commands, OverlayLayer& overlay)
+    : Fl_Window(kClientWidth, kClientHeight),
+      state_(state),
+      commands_(commands),
+      overlay_(overlay),
+      drops_(commands) {
   label(kWindowCaption);
   xclass(kWindowClass);
   // Black like the cleared frame, so the client area does not flash grey
@@ -49,6 +36,16 @@ MainWindow::MainWindow(ViewerState& state)
   size_range(1, 1);
   callback(OnClose);
   end();
+}
+
+// The window manager's close button. FLTK also calls a window's callback for
+// Escape; the viewer does not close on a key. Unload hides the window here,
+// not later: when another client destroys the X window, FLTK 1.3 runs this
+// callback and then hides a window that is still shown itself, which
+// crashes inside Xft on the window that no longer exists.
+void MainWindow::OnClose(Fl_Widget* widget, void*) {
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  static_cast<MainWindow*>(widget)->commands_.Apply({Action::Close});
 }
 
 float MainWindow::ClientWidth() const { return static_cast<float>(w()); }
@@ -72,10 +69,10 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::CreateGlSurface() {
   begin();
-  surface_ = new GlSurface(w(), h(), state_, *this);
+  surface_ = new GlSurface(w(), h(), {state_, *this, textures_, overlay_, drops_});
   end();
   resizable(surface_);
-  SetMessageLineSurface(surface_);
+  overlay_.SetSurface(surface_);
   SetupPixelFormat(*surface_, *this);
   surface_->show();
 }
@@ -86,9 +83,9 @@ void MainWindow::CreateRenderContext() {
   RequestSwapInterval(fl_display, fl_screen, fl_xid(surface_));
 }
 
-void MainWindow::Unload() {
+void MainWindow::Close() {
   state_.QuitRequested = true;
-  SetMessageLineSurface(nullptr);
+  overlay_.SetSurface(nullptr);
   if (state_.hRC != nullptr) {
     // Hands the context back to FLTK for deletion. The context is the one
     // FLTK made current, so FLTK makes no context current before it deletes it.
@@ -108,28 +105,22 @@ void MainWindow::ToggleFullscreen() {
 
 void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 
-void MainWindow::ToggleHelp() {
-  if (surface_->help().visible()) {
-    surface_->help().Hide();
-  } else {
-    ShowHelp();
-  }
+std::optional<std::string> MainWindow::Upload(const std::vector<TextureImage>& images,
+                                              const FaceSlots& slots) {
+  if (!MakeContextCurrent()) return std::string("the window is closing");
+  return textures_.Replace(images, slots, state_.ListBuilt);
+}
+
+std::optional<TextureImage> MainWindow::ReadFrame() {
+  if (surface_ == nullptr || state_.hRC == nullptr) return std::nullopt;
+  FrameCapture& capture = surface_->capture();
+  capture.Request(surface_->w(), surface_->h());
   DrawFrame();
-}
-
-void MainWindow::RefreshHelp() {
-  if (surface_ != nullptr && surface_->help().visible()) ShowHelp();
-}
-
-void MainWindow::ShowHelp() {
-  surface_->make_current();
-  surface_->help().Show(state_.TextureFileName, static_cast<int>(std::lround(state_.TextureWidth)),
-                        static_cast<int>(std::lround(state_.TextureHeight)));
-}
-
-void MainWindow::SaveScreenshot() {
-  texcube::SaveScreenshot(surface_->capture(), *this, surface_->w(), surface_->h(),
-                          state_.TextureFileName);
+  if (!capture.taken()) {
+    capture.Clear();
+    return std::nullopt;
+  }
+  return capture.Take();
 }
 
 // FLTK offers a key first to the widget with the focus, then as a shortcut
@@ -140,14 +131,14 @@ int MainWindow::HandleKeysAndWheel(int event) {
   switch (event) {
     case FL_KEYBOARD:
     case FL_SHORTCUT: {
-      const Command command =
+      const Action action =
           CommandForKey(KeyStrokeFromFltk(Fl::event_key(), Fl::event_text(), Fl::event_state()));
-      if (command == Command::Nothing) return 0;
-      RunCommand(command, *this);
+      if (action == Action::Nothing) return 0;
+      commands_.Apply({action});
       return 1;
     }
     case FL_MOUSEWHEEL:
-      ScaleByNotches(state_, *this, ScaleNotchesForWheel(Fl::event_dy()));
+      commands_.Apply({Action::Wheel, ScaleNotchesForWheel(Fl::event_dy())});
       return 1;
     default:
       return 0;
@@ -158,7 +149,7 @@ int MainWindow::handle(int event) {
   // Once the GL child exists it covers the client area and gets the mouse.
   if (surface_ == nullptr && HandleMouseEvent(event, state_, *this)) return 1;
   if (state_.hRC != nullptr && HandleKeysAndWheel(event)) return 1;
-  if (HandleDropEvent(event, *this)) return 1;
+  if (drops_.Handle(event, state_.hRC != nullptr)) return 1;
   return Fl_Window::handle(event);
 }
 
@@ -167,7 +158,7 @@ void MainWindow::resize(int x, int y, int width, int height) {
   Fl_Window::resize(x, y, width, height);
   if (!size_changed || state_.hRC == nullptr) return;
   surface_->make_current();
-  Form_Resize(state_, *surface_, ClientWidth(), ClientHeight());
+  Form_Resize(state_, textures_, *surface_, ClientWidth(), ClientHeight());
 }
 
 }  // namespace texcube

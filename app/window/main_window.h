@@ -2,29 +2,54 @@
 
 #include <FL/Fl_Window.H>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/frame/face_textures.h"
+#include "app/input/drop_events.h"
+#include "app/overlay/overlay_layer.h"
 #include "app/window/fullscreen.h"
+#include "core/command_sink.h"
+#include "core/renderer.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
+#include "core/window_controls.h"
 
 namespace texcube {
 
 class GlSurface;
 
-// frmMain: the top-level window, the owner of the viewer state's window side.
-// Its client area is 325 x 306 pixels and it is centred when first shown.
-class MainWindow : public Fl_Window, public ViewerWindow {
+// frmMain: the top-level window. Its client area is 325 x 306 pixels and it
+// is centred when first shown. It translates FLTK's events into the mouse
+// handlers and into commands for the viewer, and it is the viewer's window,
+// window controls and renderer: it owns the GL child, the context and the
+// texture objects.
+class MainWindow : public Fl_Window,
+                   public ViewerWindow,
+                   public WindowControls,
+                   public Renderer {
  public:
-  explicit MainWindow(ViewerState& state);
+  MainWindow(ViewerState& state, CommandSink& commands, OverlayLayer& overlay);
 
+  // ViewerWindow
   float ClientWidth() const override;
   float ClientHeight() const override;
   // A frame now, when there is a context to draw it with.
   void DrawFrame() override;
 
-  ViewerState& state() { return state_; }
-  // Makes hRC current for a GL call outside a frame; false when there is no
-  // context (before start-up made it, or after unload).
-  bool MakeContextCurrent();
+  // WindowControls
+  void ToggleFullscreen() override;
+  // Escape: back to the window's own size; nothing when not in fullscreen.
+  void LeaveFullscreen() override;
+  // Form_Unload, then the window hidden: QuitRequested, no context current
+  // and hRC deleted before the GL child's X window goes.
+  void Close() override;
+
+  // Renderer
+  std::optional<std::string> Upload(const std::vector<TextureImage>& images,
+                                    const FaceSlots& slots) override;
+  std::optional<TextureImage> ReadFrame() override;
 
   void ShowCentred();
   // The pixel format step: creates the GL child with the requested format,
@@ -33,30 +58,23 @@ class MainWindow : public Fl_Window, public ViewerWindow {
   // hRC := a new context for the GL child, made current; asks for a swap
   // interval where the GLX has one.
   void CreateRenderContext();
-  // Form_Unload, then the window hidden: QuitRequested, no context current
-  // and hRC deleted before the GL child's X window goes.
-  void Unload();
-
-  // The keys and the wheel (see core/keys), once there is a cube to show.
-  void ToggleFullscreen();
-  // Escape: back to the window's own size; nothing when not in fullscreen.
-  void LeaveFullscreen();
-  void ToggleHelp();
-  // After the picture changed: a help panel on show names the new one from
-  // the next frame on.
-  void RefreshHelp();
-  void SaveScreenshot();
+  FaceTextures& textures() { return textures_; }
 
   int handle(int event) override;
   // Form_Resize runs only when the client size really changes: X11 also
-  // reports moves and unchanged sizes as configure events.
+  // reports moves as configure events.
   void resize(int x, int y, int width, int height) override;
 
  private:
+  static void OnClose(Fl_Widget* widget, void*);
   int HandleKeysAndWheel(int event);
-  void ShowHelp();
+  bool MakeContextCurrent();
 
   ViewerState& state_;
+  CommandSink& commands_;
+  OverlayLayer& overlay_;
+  DropReceiver drops_;
+  FaceTextures textures_;
   GlSurface* surface_ = nullptr;
   Fullscreen fullscreen_;
 };

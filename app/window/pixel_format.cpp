@@ -25,7 +25,7 @@ const int kPixelFormatRequest[] = {
     None,
 };
 
-void SetupPixelFormat(Fl_Gl_Window& lhDC, MainWindow& frmMain) {
+void SetupPixelFormat(Fl_Gl_Window& lhDC, WindowControls& frmMain) {
   if (!Fl_Gl_Window::can_do(kPixelFormatRequest)) {
     FatalError(frmMain, "Could not retrieve pixel format!");
   }

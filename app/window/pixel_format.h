@@ -4,7 +4,7 @@
 
 namespace texcube {
 
-class MainWindow;
+class WindowControls;
 
 // The pixel format the viewer asks for, as a GLX attribute list: RGBA,
 // double-buffered, at least 16 colour bits (5-6-5) and a 16-bit depth buffer
@@ -15,6 +15,6 @@ extern const int kPixelFormatRequest[];
 // Sets the requested pixel format on the GL child before its X window is
 // created, or ends the program through FatalError when the display offers
 // none (no GLX on the server, or no such visual).
-void SetupPixelFormat(Fl_Gl_Window& lhDC, MainWindow& frmMain);
+void SetupPixelFormat(Fl_Gl_Window& lhDC, WindowControls& frmMain);
 
 }  // namespace texcube

@@ -1,62 +1,13 @@
 #include "core/keys/key_command.h"
 
+#include "core/keys/key_table.h"
+
 namespace texcube {
 namespace {
 
-struct NamedKey {
-  Key key;
-  Command command;
-  Command with_shift;
-};
-
-// Shift makes the arrows fine and changes nothing else, so a key pressed
-// with Shift held by accident still does what it says.
-constexpr NamedKey kNamedKeys[] = {
-    {Key::Home, Command::ResetView, Command::ResetView},
-    {Key::Left, Command::TurnLeft, Command::TurnLeftFine},
-    {Key::Right, Command::TurnRight, Command::TurnRightFine},
-    {Key::Up, Command::TurnUp, Command::TurnUpFine},
-    {Key::Down, Command::TurnDown, Command::TurnDownFine},
-    {Key::PageDown, Command::NextPicture, Command::NextPicture},
-    {Key::PageUp, Command::PreviousPicture, Command::PreviousPicture},
-    {Key::BackSpace, Command::PreviousPicture, Command::PreviousPicture},
-    {Key::Escape, Command::LeaveFullscreen, Command::LeaveFullscreen},
-    {Key::KeypadPlus, Command::ScaleUp, Command::ScaleUp},
-    {Key::KeypadMinus, Command::ScaleDown, Command::ScaleDown},
-    {Key::F1, Command::ToggleHelp, Command::ToggleHelp},
-    {Key::F5, Command::Reload, Command::Reload},
-    {Key::F11, Command::ToggleFullscreen, Command::ToggleFullscreen},
-    {Key::F12, Command::Screenshot, Command::Screenshot},
-};
-
-struct CharacterKey {
-  char character;
-  Command command;
-};
-
-// Letters in either case, so Caps Lock does not switch the keys off. '=' is
-// the unshifted '+' key of US and UK keyboards.
-constexpr CharacterKey kCharacterKeys[] = {
-    {'o', Command::OpenDialog},       {'O', Command::OpenDialog},
-    {'r', Command::ResetView},        {'R', Command::ResetView},
-    {'f', Command::ToggleFullscreen}, {'F', Command::ToggleFullscreen},
-    {' ', Command::NextPicture},      {'+', Command::ScaleUp},
-    {'=', Command::ScaleUp},          {'-', Command::ScaleDown},
-    {'?', Command::ToggleHelp},
-};
-
-Command NamedKeyCommand(Key key, bool shift) {
-  for (const NamedKey& k : kNamedKeys) {
-    if (k.key == key) return shift ? k.with_shift : k.command;
-  }
-  return Command::Nothing;
-}
-
-Command CharacterCommand(char character) {
-  for (const CharacterKey& k : kCharacterKeys) {
-    if (k.character == character) return k.command;
-  }
-  return Command::Nothing;
+bool Matches(const KeyBinding& b, const KeyStroke& press) {
+  if (b.key != press.key || b.ctrl != press.modifiers.ctrl) return false;
+  return b.key != Key::Character || b.character == press.character;
 }
 
 }  // namespace
@@ -64,15 +15,12 @@ Command CharacterCommand(char character) {
 // Ctrl and Alt combinations belong to the window manager and to shortcuts
 // yet to come, with the one exception of Ctrl+O, which everyone expects to
 // open a file.
-Command CommandForKey(const KeyStroke& press) {
-  const Modifiers& m = press.modifiers;
-  if (m.alt) return Command::Nothing;
-  if (m.ctrl) {
-    const bool o = press.character == 'o' || press.character == 'O';
-    return press.key == Key::Character && o && !m.shift ? Command::OpenDialog : Command::Nothing;
+Action CommandForKey(const KeyStroke& press) {
+  if (press.modifiers.alt) return Action::Nothing;
+  for (const KeyBinding& b : kKeyBindings) {
+    if (Matches(b, press)) return press.modifiers.shift ? b.with_shift : b.action;
   }
-  if (press.key == Key::Character) return CharacterCommand(press.character);
-  return NamedKeyCommand(press.key, m.shift);
+  return Action::Nothing;
 }
 
 // A burst of steps in one event is clamped: more than a few dozen notches at

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/command.h"
+
 // What a key or a wheel notch asks the viewer to do, without the toolkit:
 // the window layer says which key went down and with which modifiers, and
-// the answer is one command (or none).
+// the answer is one action (or none), looked up in the key table.
 namespace texcube {
 
 // The keys the viewer answers by name. Everything that types a character
@@ -45,33 +47,7 @@ struct KeyStroke {
   Modifiers modifiers;
 };
 
-enum class Command {
-  Nothing,
-  // Changing the picture.
-  OpenDialog,
-  NextPicture,
-  PreviousPicture,
-  Reload,
-  // The view.
-  ResetView,
-  TurnLeft,
-  TurnRight,
-  TurnUp,
-  TurnDown,
-  TurnLeftFine,
-  TurnRightFine,
-  TurnUpFine,
-  TurnDownFine,
-  ScaleUp,
-  ScaleDown,
-  // The window.
-  ToggleFullscreen,
-  LeaveFullscreen,
-  Screenshot,
-  ToggleHelp,
-};
-
-Command CommandForKey(const KeyStroke& press);
+Action CommandForKey(const KeyStroke& press);
 
 // The wheel: a notch away from the user (a negative step, as toolkits count
 // it) enlarges, a notch towards the user shrinks. Returns the number of

@@ -6,7 +6,7 @@
 
 #include "app/frame/frame_renderer.h"
 #include "app/frame/scene_setup.h"
-#include "app/screenshot/frame_capture.h"
+#include "app/frame/frame_capture.h"
 #include "core/mouse_interaction.h"
 #include "tests/app/allocation_counter.h"
 #include "tests/app/gl_test_context.h"
@@ -46,17 +46,18 @@ TEST(FrameCaptureGl, ReadsTheFrameAboutToBeShownExactly) {
   state.TextureWidth = 2;
   state.TextureHeight = 2;
   state.TextureData = {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-  ASSERT_TRUE(SetupScene(state, kWidth, kHeight));
+  FaceTextures textures;
+  ASSERT_TRUE(SetupScene(state, textures, kWidth, kHeight));
   CapturingTarget target(gl);
   // The first frame and the first read-back build code inside Mesa, which
   // allocates; from then on neither allocates.
   target.capture.Request(kWidth, kHeight);
-  Form_Paint(state, target);
-  Form_Paint(state, target);
+  Form_Paint(state, textures, target);
+  Form_Paint(state, textures, target);
 
   target.capture.Request(kWidth, kHeight);
   const long before = AllocationCount();
-  Form_Paint(state, target);
+  Form_Paint(state, textures, target);
   EXPECT_EQ(AllocationCount(), before) << "the frame allocates nothing, capture or not";
   ASSERT_TRUE(target.capture.taken());
   const auto& rgb = target.capture.frame().rgb;

@@ -3,7 +3,7 @@
 #include <FL/Enumerations.H>
 #include <gtest/gtest.h>
 
-#include "app/commands/key_events.h"
+#include "app/input/key_events.h"
 
 namespace texcube::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <FL/Fl.H>
 #include <gtest/gtest.h>
 
-#include "app/window/mouse_events.h"
+#include "app/input/mouse_events.h"
 #include "core/mouse_interaction.h"
 #include "tests/core/fake_window.h"
 

@@ -19,41 +19,41 @@ KeyStroke Typed(char c, Modifiers m = kNone) { return {Key::Character, c, m}; }
 TEST(KeyCommand, EveryKeyOfTheViewerGivesItsCommand) {
   const struct {
     KeyStroke press;
-    Command command;
+    Action command;
   } cases[] = {
-      {Typed('o', kCtrl), Command::OpenDialog},
-      {Typed('O', kCtrl), Command::OpenDialog},  // with Caps Lock on
-      {Typed('o'), Command::OpenDialog},
-      {Typed('O', kShift), Command::OpenDialog},
-      {Named(Key::PageDown), Command::NextPicture},
-      {Typed(' '), Command::NextPicture},
-      {Named(Key::PageUp), Command::PreviousPicture},
-      {Named(Key::BackSpace), Command::PreviousPicture},
-      {Named(Key::F5), Command::Reload},
-      {Named(Key::Home), Command::ResetView},
-      {Typed('r'), Command::ResetView},
-      {Typed('R'), Command::ResetView},
-      {Named(Key::Left), Command::TurnLeft},
-      {Named(Key::Right), Command::TurnRight},
-      {Named(Key::Up), Command::TurnUp},
-      {Named(Key::Down), Command::TurnDown},
-      {Named(Key::Left, kShift), Command::TurnLeftFine},
-      {Named(Key::Right, kShift), Command::TurnRightFine},
-      {Named(Key::Up, kShift), Command::TurnUpFine},
-      {Named(Key::Down, kShift), Command::TurnDownFine},
-      {Typed('+', kShift), Command::ScaleUp},  // Shift+= on a US keyboard
-      {Typed('+'), Command::ScaleUp},          // its own key elsewhere
-      {Typed('='), Command::ScaleUp},
-      {Named(Key::KeypadPlus), Command::ScaleUp},
-      {Typed('-'), Command::ScaleDown},
-      {Named(Key::KeypadMinus), Command::ScaleDown},
-      {Named(Key::F11), Command::ToggleFullscreen},
-      {Typed('f'), Command::ToggleFullscreen},
-      {Typed('F'), Command::ToggleFullscreen},
-      {Named(Key::Escape), Command::LeaveFullscreen},
-      {Named(Key::F12), Command::Screenshot},
-      {Named(Key::F1), Command::ToggleHelp},
-      {Typed('?', kShift), Command::ToggleHelp},
+      {Typed('o', kCtrl), Action::OpenDialog},
+      {Typed('O', kCtrl), Action::OpenDialog},  // with Caps Lock on
+      {Typed('o'), Action::OpenDialog},
+      {Typed('O', kShift), Action::OpenDialog},
+      {Named(Key::PageDown), Action::NextPicture},
+      {Typed(' '), Action::NextPicture},
+      {Named(Key::PageUp), Action::PreviousPicture},
+      {Named(Key::BackSpace), Action::PreviousPicture},
+      {Named(Key::F5), Action::Reload},
+      {Named(Key::Home), Action::ResetView},
+      {Typed('r'), Action::ResetView},
+      {Typed('R'), Action::ResetView},
+      {Named(Key::Left), Action::TurnLeft},
+      {Named(Key::Right), Action::TurnRight},
+      {Named(Key::Up), Action::TurnUp},
+      {Named(Key::Down), Action::TurnDown},
+      {Named(Key::Left, kShift), Action::TurnLeftFine},
+      {Named(Key::Right, kShift), Action::TurnRightFine},
+      {Named(Key::Up, kShift), Action::TurnUpFine},
+      {Named(Key::Down, kShift), Action::TurnDownFine},
+      {Typed('+', kShift), Action::ScaleUp},  // Shift+= on a US keyboard
+      {Typed('+'), Action::ScaleUp},          // its own key elsewhere
+      {Typed('='), Action::ScaleUp},
+      {Named(Key::KeypadPlus), Action::ScaleUp},
+      {Typed('-'), Action::ScaleDown},
+      {Named(Key::KeypadMinus), Action::ScaleDown},
+      {Named(Key::F11), Action::ToggleFullscreen},
+      {Typed('f'), Action::ToggleFullscreen},
+      {Typed('F'), Action::ToggleFullscreen},
+      {Named(Key::Escape), Action::LeaveFullscreen},
+      {Named(Key::F12), Action::Screenshot},
+      {Named(Key::F1), Action::ToggleHelp},
+      {Typed('?', kShift), Action::ToggleHelp},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CommandForKey(c.press), c.command)
@@ -77,17 +77,17 @@ TEST(KeyCommand, CtrlAndAltCombinationsDoNothingButCtrlO) {
       Named(Key::F12, kCtrl),   Typed('o', {false, true, true}),
   };
   for (const KeyStroke& press : cases) {
-    EXPECT_EQ(CommandForKey(press), Command::Nothing)
+    EXPECT_EQ(CommandForKey(press), Action::Nothing)
         << "key " << static_cast<int>(press.key) << " character '" << press.character << "'";
   }
 }
 
 TEST(KeyCommand, OtherKeysAndCharactersDoNothing) {
   for (char c : {'a', 'z', 'x', '1', '0', '/', '_', '\t', '\r', '\0'}) {
-    EXPECT_EQ(CommandForKey(Typed(c)), Command::Nothing) << int(c);
+    EXPECT_EQ(CommandForKey(Typed(c)), Action::Nothing) << int(c);
   }
-  EXPECT_EQ(CommandForKey(Named(Key::Other)), Command::Nothing);
-  EXPECT_EQ(CommandForKey(Named(Key::Other, kShift)), Command::Nothing);
+  EXPECT_EQ(CommandForKey(Named(Key::Other)), Action::Nothing);
+  EXPECT_EQ(CommandForKey(Named(Key::Other, kShift)), Action::Nothing);
 }
 
 TEST(KeyCommand, WheelAwayFromTheUserEnlargesOneNotchPerStep) {

@@ -1,4 +1,4 @@
-#include "texture/folder_step.h"
+#include "files/folder_step.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -89,13 +89,13 @@ TEST(StepCandidates, GoesBothWaysInNaturalOrderWrappingAndSkippingOtherFiles) {
       {"img5.bmp", StepDirection::Previous, {"IMG3.QVX", "img2.png", "img1.jpg", "img20.rle", "img10.bmp"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(StepCandidates(folder, c.current, c.direction), c.expected) << c.current;
+    EXPECT_EQ(StepCandidates(folder, c.current, c.direction, HasPictureExtension), c.expected) << c.current;
   }
 }
 
 TEST(StepCandidates, AloneInItsFolderThereIsNothingToStepTo) {
-  EXPECT_TRUE(StepCandidates({"only.bmp", "readme"}, "only.bmp", StepDirection::Next).empty());
-  EXPECT_TRUE(StepCandidates({}, "gone.bmp", StepDirection::Previous).empty());
+  EXPECT_TRUE(StepCandidates({"only.bmp", "readme"}, "only.bmp", StepDirection::Next, HasPictureExtension).empty());
+  EXPECT_TRUE(StepCandidates({}, "gone.bmp", StepDirection::Previous, HasPictureExtension).empty());
 }
 
 TEST(FolderListing, ListsFilesButNotFoldersAndNamesTheFolderItCannotRead) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/viewer_state.h"
+
+namespace texcube {
+
+// Uploads the record's texture image to level 0 of the texture bound to
+// GL_TEXTURE_2D, with unpack alignment 1 already set. A side above max_side
+// is scaled down to max_side with gluScaleImage, so an oversized picture
+// still shows instead of leaving a white cube. Returns false when the GL or
+// GLU reports an error.
+bool UploadTexture(const ViewerState& s, GLint max_side);
+// The same for an image held outside the record: rgb holds 3 * width *
+// height bytes laid out as TextureData.
+bool UploadTextureImage(const std::vector<std::uint8_t>& rgb, GLint width, GLint height,
+                        GLint max_side);
+
+// Asks the GL through the proxy target whether it would take a texture of
+// this size (each side fitted to max_side first), so that a refused one
+// leaves the current image in place instead of an undefined one.
+bool GlWouldTake(GLint width, GLint height, GLint max_side);
+
+// The largest side the GL takes.
+GLint MaxTextureSide();
+
+}  // namespace texcube

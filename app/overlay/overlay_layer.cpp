@@ -1,0 +1,64 @@
+#include "app/overlay/overlay_layer.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Gl_Window.H>
+
+#include <cstdio>
+
+#include "app/overlay/message_line.h"
+#include "program/app_title.h"
+
+namespace texcube {
+namespace {
+
+constexpr double kShownSeconds = 5.0;
+
+}  // namespace
+
+OverlayLayer::OverlayLayer(CommandSink& commands) : commands_(commands) {}
+
+OverlayLayer::~OverlayLayer() { Fl::remove_timeout(TimedOut, this); }
+
+void OverlayLayer::TimedOut(void* layer) {
+  static_cast<OverlayLayer*>(layer)->commands_.Apply({Action::MessageTimedOut});
+}
+
+void OverlayLayer::Redraw() {
+  if (surface_ != nullptr) surface_->redraw();
+}
+
+void OverlayLayer::ShowMessage(const std::string& line) {
+  Note(line);
+  line_ = line;
+  Fl::remove_timeout(TimedOut, this);
+  Fl::add_timeout(kShownSeconds, TimedOut, this);
+  Redraw();
+}
+
+void OverlayLayer::ClearMessage() {
+  Fl::remove_timeout(TimedOut, this);
+  if (line_.empty()) return;
+  line_.clear();
+  Redraw();
+}
+
+void OverlayLayer::Note(const std::string& line) {
+  std::fprintf(stderr, "%s: %s\n", kAppTitle, line.c_str());
+}
+
+// The panel measures its words with the window's fonts: the context must be
+// current, as it is not between frames.
+void OverlayLayer::ShowHelp(const std::vector<HelpRow>& rows) {
+  if (surface_ == nullptr) return;
+  surface_->make_current();
+  help_.Show(rows);
+}
+
+void OverlayLayer::HideHelp() { help_.Hide(); }
+
+void OverlayLayer::Draw(int width, int height) const {
+  if (!line_.empty() && surface_ != nullptr) DrawMessageLine(line_, width, height);
+  help_.Draw(width, height);
+}
+
+}  // namespace texcube

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// What every way into the viewer asks of it: a key, the wheel, a drop, the
+// dialog's answer, a file that changed on disk, a message that timed out,
+// the window's close button. The shell translates its events into these and
+// hands them to Viewer::Apply; nothing else runs a command.
+namespace texcube {
+
+enum class Action {
+  Nothing,
+  // Changing the picture.
+  OpenDialog,
+  OpenFile,  // path: the file to show
+  OpenDrop,  // path: the dropped file, empty when the drop held none
+  NextPicture,
+  PreviousPicture,
+  Reload,
+  FileChanged,  // path: a file on the cube, rewritten on disk
+  // The view.
+  ResetView,
+  TurnLeft,
+  TurnRight,
+  TurnUp,
+  TurnDown,
+  TurnLeftFine,
+  TurnRightFine,
+  TurnUpFine,
+  TurnDownFine,
+  ScaleUp,
+  ScaleDown,
+  Wheel,  // notches: positive to enlarge
+  // The window.
+  ToggleFullscreen,
+  LeaveFullscreen,
+  Screenshot,
+  ToggleHelp,
+  MessageTimedOut,
+  Close,
+};
+
+struct Command {
+  Command() = default;
+  // Not explicit: an action alone is a command, as a key gives it.
+  Command(Action a, int n = 0) : action(a), notches(n) {}
+  Command(Action a, std::string p) : action(a), path(std::move(p)) {}
+
+  Action action = Action::Nothing;
+  int notches = 0;
+  std::string path;
+};
+
+}  // namespace texcube

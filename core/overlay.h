@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/help_text.h"
+
+namespace texcube {
+
+// What is drawn over the cube: the message line and the help panel. The
+// shell draws them over the next frame and prints messages on stderr too.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  // One line over the cube; after a few seconds the shell sends
+  // Action::MessageTimedOut.
+  virtual void ShowMessage(const std::string& line) = 0;
+  virtual void ClearMessage() = 0;
+  // A line for whoever started the program from a terminal, on stderr alone.
+  virtual void Note(const std::string& line) = 0;
+  virtual void ShowHelp(const std::vector<HelpRow>& rows) = 0;
+  virtual void HideHelp() = 0;
+};
+
+}  // namespace texcube

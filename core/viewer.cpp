@@ -1,0 +1,145 @@
+#include "core/viewer.h"
+
+#include "core/help_text.h"
+#include "core/view_commands.h"
+
+namespace texcube {
+namespace {
+
+struct ArrowTurn {
+  Action action;
+  TurnDirection direction;
+  float degrees;
+};
+
+constexpr ArrowTurn kArrowTurns[] = {
+    {Action::TurnLeft, TurnDirection::Left, kTurnDegrees},
+    {Action::TurnRight, TurnDirection::Right, kTurnDegrees},
+    {Action::TurnUp, TurnDirection::Up, kTurnDegrees},
+    {Action::TurnDown, TurnDirection::Down, kTurnDegrees},
+    {Action::TurnLeftFine, TurnDirection::Left, kFineTurnDegrees},
+    {Action::TurnRightFine, TurnDirection::Right, kFineTurnDegrees},
+    {Action::TurnUpFine, TurnDirection::Up, kFineTurnDegrees},
+    {Action::TurnDownFine, TurnDirection::Down, kFineTurnDegrees},
+};
+
+}  // namespace
+
+Viewer::Viewer(ViewerState& state, const ViewerPorts& ports) : state_(state), ports_(ports) {}
+
+void Viewer::Apply(const Command& command) {
+  switch (command.action) {
+    case Action::Nothing:
+      return;
+    case Action::OpenDialog:
+    case Action::OpenFile:
+    case Action::OpenDrop:
+    case Action::NextPicture:
+    case Action::PreviousPicture:
+    case Action::Reload:
+    case Action::FileChanged:
+      return ApplyPictureCommand(command);
+    case Action::ResetView:
+    case Action::TurnLeft:
+    case Action::TurnRight:
+    case Action::TurnUp:
+    case Action::TurnDown:
+    case Action::TurnLeftFine:
+    case Action::TurnRightFine:
+    case Action::TurnUpFine:
+    case Action::TurnDownFine:
+    case Action::ScaleUp:
+    case Action::ScaleDown:
+    case Action::Wheel:
+      return ApplyViewCommand(command);
+    case Action::ToggleFullscreen:
+    case Action::LeaveFullscreen:
+    case Action::Screenshot:
+    case Action::ToggleHelp:
+    case Action::MessageTimedOut:
+    case Action::Close:
+      return ApplyWindowCommand(command);
+  }
+}
+
+void Viewer::ApplyPictureCommand(const Command& command) {
+  switch (command.action) {
+    case Action::OpenDialog:
+      return OpenWithDialog();
+    case Action::OpenFile:
+      return OpenFile(command.path);
+    case Action::OpenDrop:
+      return OpenDrop(command.path);
+    case Action::NextPicture:
+      return Step(StepDirection::Next);
+    case Action::PreviousPicture:
+      return Step(StepDirection::Previous);
+    case Action::Reload:
+    case Action::FileChanged:
+      return Reload();
+    default:
+      return;
+  }
+}
+
+void Viewer::ApplyViewCommand(const Command& command) {
+  ViewerWindow& w = ports_.window;
+  switch (command.action) {
+    case Action::ResetView:
+      return ResetView(state_, w);
+    case Action::ScaleUp:
+      return ScaleByNotches(state_, w, 1);
+    case Action::ScaleDown:
+      return ScaleByNotches(state_, w, -1);
+    case Action::Wheel:
+      return ScaleByNotches(state_, w, command.notches);
+    default:
+      return Turn(command.action);
+  }
+}
+
+void Viewer::ApplyWindowCommand(const Command& command) {
+  switch (command.action) {
+    case Action::ToggleFullscreen:
+      return ports_.controls.ToggleFullscreen();
+    case Action::LeaveFullscreen:
+      return ports_.controls.LeaveFullscreen();
+    case Action::Screenshot:
+      return SaveScreenshot();
+    case Action::ToggleHelp:
+      return ToggleHelp();
+    case Action::MessageTimedOut:
+      return ports_.overlay.ClearMessage();
+    case Action::Close:
+      state_.QuitRequested = true;
+      return ports_.controls.Close();
+    default:
+      return;
+  }
+}
+
+void Viewer::Turn(Action action) {
+  for (const ArrowTurn& t : kArrowTurns) {
+    if (t.action == action) texcube::Turn(state_, ports_.window, t.direction, t.degrees);
+  }
+}
+
+void Viewer::ToggleHelp() {
+  if (help_shown_) {
+    ports_.overlay.HideHelp();
+    help_shown_ = false;
+  } else {
+    help_shown_ = true;
+    RefreshHelp();
+  }
+  ports_.window.DrawFrame();
+}
+
+// A help panel on show names the picture now on the cube.
+void Viewer::RefreshHelp() {
+  if (!help_shown_) return;
+  const CubePicture& picture = faces_.pictures.at(0);
+  ports_.overlay.ShowHelp(HelpText(picture.path, picture.width, picture.height));
+}
+
+}  // namespace texcube

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/viewer.h"
+#include "tests/core/fake_window.h"
+
+// The Viewer's interfaces held in memory, each recording what it was asked,
+// so that every command can be driven without a display.
+namespace texcube::test {
+
+class MemoryRenderer final : public Renderer {
+ public:
+  std::optional<std::string> Upload(const std::vector<TextureImage>& images,
+                                    const FaceSlots& slots) override {
+    if (refuse) return std::string("the GL is out of memory");
+    uploads.push_back(images);
+    faces = slots;
+    return std::nullopt;
+  }
+  std::optional<TextureImage> ReadFrame() override {
+    ++frames_read;
+    if (!frame_readable) return std::nullopt;
+    return TextureImage{2, 1, {1, 2, 3, 4, 5, 6}};
+  }
+  bool refuse = false;
+  bool frame_readable = true;
+  int frames_read = 0;
+  std::vector<std::vector<TextureImage>> uploads;
+  FaceSlots faces{};
+};
+
+class MemoryOverlay final : public Overlay {
+ public:
+  void ShowMessage(const std::string& line) override { messages.push_back(line); shown = line; }
+  void ClearMessage() override { shown.clear(); }
+  void Note(const std::string& line) override { notes.push_back(line); }
+  void ShowHelp(const std::vector<HelpRow>& r) override { help = r; help_shown = true; }
+  void HideHelp() override { help_shown = false; }
+  std::vector<std::string> messages;
+  std::vector<std::string> notes;
+  std::string shown;
+  std::vector<HelpRow> help;
+  bool help_shown = false;
+};
+
+class MemoryWatch final : public FileWatch {
+ public:
+  void Watch(const std::vector<std::string>& paths) override { watched = paths; }
+  std::vector<std::string> watched;
+};
+
+// Answers with the queued paths, then with cancel; records the folder each
+// showing was asked to start in.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  std::string ChooseFile(const std::string& folder) override {
+    folders.push_back(folder);
+    if (answers.empty()) return "";
+    std::string answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void ReportLoadError(const FileError& error) override { errors.push_back(error); }
+  std::deque<std::string> answers;
+  std::vector<std::string> folders;
+  std::vector<FileError> errors;
+};
+
+class MemoryControls final : public WindowControls {
+ public:
+  void ToggleFullscreen() override { fullscreen = !fullscreen; }
+  void LeaveFullscreen() override { fullscreen = false; }
+  void Close() override { closed = true; }
+  bool fullscreen = false;
+  bool closed = false;
+};
+
+// Pictures by path; any other path fails as a missing file would.
+class MemoryFiles final : public PictureFiles {
+ public:
+  TextureImage Read(const std::string& path) override {
+    const auto it = pictures.find(path);
+    if (it == pictures.end()) throw FileError(path, "No such file or directory");
+    return it->second;
+  }
+  std::vector<std::string> StepCandidates(const std::string& current,
+                                          StepDirection direction) override {
+    if (folder_unreadable) throw FileError(current, "the folder cannot be read");
+    return direction == StepDirection::Next ? next : previous;
+  }
+  std::string SaveScreenshot(const TextureImage& frame, const std::string& picture) override {
+    if (disk_full) throw FileError("/pics/shot.png", "No space left on device");
+    saved.push_back(frame);
+    return picture + ".shot.png";
+  }
+  std::map<std::string, TextureImage> pictures;
+  std::vector<std::string> next, previous;
+  bool folder_unreadable = false;
+  bool disk_full = false;
+  std::vector<TextureImage> saved;
+};
+
+struct MemoryPorts {
+  FakeWindow window{200, 100};
+  MemoryRenderer renderer;
+  MemoryOverlay overlay;
+  MemoryWatch watch;
+  ScriptedDialogs dialogs;
+  MemoryControls controls;
+  MemoryFiles files;
+  ViewerPorts ports() {
+    return {window, renderer, overlay, watch, dialogs, controls, files};
+  }
+};
+
+}  // namespace texcube::test

@@ -1,0 +1,292 @@
+// The Viewer with its interfaces in memory: the start-up choice of the first
+// picture, and every command, as the shell would send them.
+#include "core/viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/mouse_interaction.h"
+#include "tests/core/memory_ports.h"
+
+namespace texcube::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const TextureImage kRedBlue{2, 1, {0xFF, 0, 0, 0, 0, 0xFF}};
+const TextureImage kGreen{1, 1, {0, 0xFF, 0}};
+
+// A viewer over memory: a.bmp and b.png in /pics, good.bmp in the working
+// folder.
+struct ViewerRig {
+  ViewerRig() {
+    files.pictures["/pics/a.bmp"] = kRedBlue;
+    files.pictures["/pics/b.png"] = kGreen;
+    files.pictures["good.bmp"] = kRedBlue;
+  }
+
+  // The viewer as start-up leaves it: a.bmp on the cube, a context.
+  void Start() {
+    StartInteraction(state, p.window);
+    ASSERT_EQ(viewer.ChooseFirstPicture("/pics/a.bmp"), LoadOutcome::Loaded);
+    state.hRC = &state;  // any non-null handle: the shell's context
+    viewer.FirstPictureShown();
+  }
+
+  MemoryPorts p;
+  MemoryFiles& files = p.files;
+  ViewerState state;
+  Viewer viewer{state, p.ports()};
+};
+
+TEST(Viewer, FirstPictureComesFromThePathOrTheDialogUntilOneLoadsOrCancel) {
+  const struct {
+    const char* name;
+    std::string initial;
+    std::deque<std::string> answers;
+    LoadOutcome outcome;
+    std::vector<std::string> dialog_folders;  // one a showing
+    std::vector<std::string> reported;
+    std::string loaded;
+  } cases[] = {
+      {"cancel", "", {}, LoadOutcome::Cancelled, {""}, {}, ""},
+      {"bad, then good", "", {"/pics/bad.bmp", "good.bmp"}, LoadOutcome::Loaded,
+       {"", "/pics"}, {"/pics/bad.bmp"}, "good.bmp"},
+      {"cancel after a failure", "", {"/x/sub/missing.qvx"}, LoadOutcome::Cancelled,
+       {"", "/x/sub"}, {"/x/sub/missing.qvx"}, ""},
+      {"initial path", "good.bmp", {}, LoadOutcome::Loaded, {}, {}, "good.bmp"},
+      {"failing initial path", "relative/dir/gone.bmp", {"good.bmp"}, LoadOutcome::Loaded,
+       {"relative/dir"}, {"relative/dir/gone.bmp"}, "good.bmp"},
+      // A bare name's folder is the working one, where the dialog starts anyway.
+      {"failing bare name", "bare-name.bmp", {}, LoadOutcome::Cancelled, {""},
+       {"bare-name.bmp"}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryPorts ports;
+    ports.files.pictures["good.bmp"] = kRedBlue;
+    ports.dialogs.answers = c.answers;
+    ViewerState s;
+    Viewer v(s, ports.ports());
+    EXPECT_EQ(v.ChooseFirstPicture(c.initial), c.outcome);
+    EXPECT_EQ(ports.dialogs.folders, c.dialog_folders);
+    std::vector<std::string> reported;
+    for (const FileError& e : ports.dialogs.errors) reported.push_back(e.file());
+    EXPECT_EQ(reported, c.reported);
+    EXPECT_EQ(s.TextureFileName, c.loaded);
+    if (c.outcome == LoadOutcome::Loaded) {
+      EXPECT_EQ(s.TextureData, kRedBlue.rgb);
+      EXPECT_EQ(s.TextureWidth, 2.0f);
+      EXPECT_EQ(s.TextureHeight, 1.0f);
+    } else {
+      EXPECT_TRUE(s.TextureData.empty());
+    }
+  }
+}
+
+TEST(Viewer, TheFirstPictureShownGoesOnAllSixFacesAndIsWatched) {
+  ViewerRig t;
+  t.Start();
+  EXPECT_TRUE(t.state.TextureData.empty()) << "the GL holds the pixels now";
+  ASSERT_EQ(t.viewer.faces().pictures.size(), 1u);
+  EXPECT_EQ(t.viewer.faces().pictures[0].path, "/pics/a.bmp");
+  EXPECT_EQ(t.viewer.faces().slots, (FaceSlots{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{"/pics/a.bmp"}));
+}
+
+// One case a command: what is arranged first, the command, what must follow.
+struct CommandCase {
+  const char* name;
+  std::function<void(ViewerRig&)> arrange;
+  Command command;
+  std::function<void(ViewerRig&)> check;
+};
+
+TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
+  const auto shows = [](const std::string& path) {
+    return [path](ViewerRig& t) {
+            EXPECT_EQ(t.state.TextureFileName, path);
+      EXPECT_EQ(t.viewer.faces().pictures.at(0).path, path);
+      EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{path}));
+      EXPECT_EQ(t.p.renderer.uploads.size(), 1u);
+      EXPECT_GE(t.p.window.frames, 1);
+    };
+  };
+  const auto says = [](const std::string& line) {
+    return [line](ViewerRig& t) {
+            ASSERT_FALSE(t.p.overlay.messages.empty());
+      EXPECT_EQ(t.p.overlay.messages.back(), line);
+    };
+  };
+  const CommandCase cases[] = {
+      {"nothing", nullptr, {Action::Nothing},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.p.window.frames, 0);
+         EXPECT_TRUE(t.p.overlay.messages.empty());
+       }},
+      {"open a file", nullptr, {Action::OpenFile, std::string("/pics/b.png")},
+       shows("/pics/b.png")},
+      {"open a file that fails", nullptr, {Action::OpenFile, std::string("/pics/gone.bmp")},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp") << "the picture stays";
+         EXPECT_TRUE(t.p.renderer.uploads.empty());
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "Could not open \"/pics/gone.bmp\": No such file or directory");
+       }},
+      {"the GL refuses the picture",
+       [](ViewerRig& t) { t.p.renderer.refuse = true; },
+       {Action::OpenFile, std::string("/pics/b.png")},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "Could not open \"/pics/b.png\": the GL is out of memory");
+       }},
+      {"a drop", nullptr, {Action::OpenDrop, std::string("/pics/b.png")}, shows("/pics/b.png")},
+      {"a drop without a file", nullptr, {Action::OpenDrop, std::string()},
+       says("The drop held no local file")},
+      {"the dialog's answer",
+       [](ViewerRig& t) {
+         t.p.dialogs.answers = {"/pics/b.png"};
+       },
+       {Action::OpenDialog},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.p.dialogs.folders, (std::vector<std::string>{"/pics"}));
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
+       }},
+      {"the dialog cancelled", nullptr, {Action::OpenDialog},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+         EXPECT_TRUE(t.p.renderer.uploads.empty());
+       }},
+      {"the next picture, skipping a broken one",
+       [](ViewerRig& t) {
+         t.files.next = {"/pics/broken.jpg", "/pics/b.png"};
+       },
+       {Action::NextPicture},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
+         EXPECT_EQ(t.p.overlay.notes, (std::vector<std::string>{
+                                             "Could not open \"/pics/broken.jpg\": No such file "
+                                             "or directory"}));
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "Skipped \"broken.jpg\": No such file or directory");
+       }},
+      {"the previous picture", [](ViewerRig& t) {
+         t.files.previous = {"/pics/b.png"};
+       },
+       {Action::PreviousPicture}, shows("/pics/b.png")},
+      {"no other picture", nullptr, {Action::NextPicture}, says("No other picture in \"/pics\"")},
+      {"no other picture that opens",
+       [](ViewerRig& t) { t.files.next = {"/pics/x.bmp"}; },
+       {Action::NextPicture},
+       says("No other picture in \"/pics\" could be opened; the last: Could not open "
+            "\"/pics/x.bmp\": No such file or directory")},
+      {"a folder that cannot be read",
+       [](ViewerRig& t) { t.files.folder_unreadable = true; },
+       {Action::PreviousPicture}, says("/pics/a.bmp: the folder cannot be read")},
+      {"reload", [](ViewerRig& t) {
+         t.files.pictures["/pics/a.bmp"] = kGreen;
+       },
+       {Action::Reload},
+       [](ViewerRig& t) {
+                  ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
+         EXPECT_EQ(t.p.renderer.uploads[0][0].rgb, kGreen.rgb);
+         EXPECT_EQ(t.viewer.faces().pictures[0].width, 1);
+       }},
+      {"a rewrite on disk", nullptr, {Action::FileChanged, std::string("/pics/a.bmp")},
+       shows("/pics/a.bmp")},
+      {"reset the view",
+       [](ViewerRig& t) {
+                  t.state.ScaleFactor = 3;
+         t.state.Spinning = true;
+       },
+       {Action::ResetView},
+       [](ViewerRig& t) {
+                  EXPECT_EQ(t.state.ScaleFactor, 1.0f);
+         EXPECT_FALSE(t.state.Spinning);
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"turn", nullptr, {Action::TurnLeftFine},
+       [](ViewerRig& t) {
+                  EXPECT_NE(t.state.Orientation[1], 0.0f);
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"scale up", nullptr, {Action::ScaleUp},
+       [](ViewerRig& t) { EXPECT_EQ(t.state.ScaleFactor, 1.1f); }},
+      {"scale down", nullptr, {Action::ScaleDown},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.state.ScaleFactor, 1.0f / 1.1f);
+       }},
+      {"the wheel", nullptr, {Action::Wheel, 2},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.state.ScaleFactor, 1.1f * 1.1f);
+       }},
+      {"fullscreen", nullptr, {Action::ToggleFullscreen},
+       [](ViewerRig& t) { EXPECT_TRUE(t.p.controls.fullscreen); }},
+      {"leave fullscreen",
+       [](ViewerRig& t) { t.p.controls.fullscreen = true; },
+       {Action::LeaveFullscreen},
+       [](ViewerRig& t) {
+         EXPECT_FALSE(t.p.controls.fullscreen);
+       }},
+      {"screenshot", nullptr, {Action::Screenshot},
+       [](ViewerRig& t) {
+                  ASSERT_EQ(t.files.saved.size(), 1u);
+         EXPECT_EQ(t.files.saved[0].rgb, (Bytes{1, 2, 3, 4, 5, 6}));
+         EXPECT_EQ(t.p.overlay.messages.back(), "Screenshot saved to /pics/a.bmp.shot.png");
+       }},
+      {"a screenshot that cannot be read back",
+       [](ViewerRig& t) { t.p.renderer.frame_readable = false; },
+       {Action::Screenshot}, says("Could not read the frame back for a screenshot")},
+      {"a screenshot on a full disk",
+       [](ViewerRig& t) { t.files.disk_full = true; },
+       {Action::Screenshot},
+       says("Could not save the screenshot: /pics/shot.png: No space left on device")},
+      {"help", nullptr, {Action::ToggleHelp},
+       [](ViewerRig& t) {
+                  ASSERT_TRUE(t.p.overlay.help_shown);
+         EXPECT_EQ(t.p.overlay.help.back().what, "a.bmp, 2 x 1");
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"help, then another picture",
+       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       {Action::OpenFile, std::string("/pics/b.png")},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.overlay.help.back().what, "b.png, 1 x 1");
+       }},
+      {"help hidden again",
+       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       {Action::ToggleHelp},
+       [](ViewerRig& t) { EXPECT_FALSE(t.p.overlay.help_shown); }},
+      {"a message timing out",
+       [](ViewerRig& t) { t.p.overlay.ShowMessage("old news"); },
+       {Action::MessageTimedOut},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.shown, ""); }},
+      {"close", nullptr, {Action::Close},
+       [](ViewerRig& t) {
+                  EXPECT_TRUE(t.state.QuitRequested);
+         EXPECT_TRUE(t.p.controls.closed);
+       }},
+      {"a picture after the close",
+       [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
+       {Action::OpenFile, std::string("/pics/b.png")},
+       [](ViewerRig& t) {
+                  EXPECT_TRUE(t.p.renderer.uploads.empty());
+         EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+       }},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerRig t;
+    t.Start();
+    if (c.arrange) c.arrange(t);
+    t.viewer.Apply(c.command);
+    c.check(t);
+  }
+}
+
+}  // namespace
+}  // namespace texcube::test
