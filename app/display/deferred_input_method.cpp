@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 // Relies on FLTK 1.3.8's X11 code (src/Fl_x.cxx):
@@ -43,7 +44,12 @@ const char* const kFltkAtoms[] = {
     "WM_LOCALE_NAME",
 };
 
-bool deferred = false;
+// Whether the input method is still kept closed: Xlib's current modifiers
+// say so, so no flag of ours can disagree with them.
+bool Deferred() {
+  const char* current = XSetLocaleModifiers(nullptr);
+  return current != nullptr && std::strstr(current, kNoInputMethod + 1) != nullptr;
+}
 
 // The same report as FLTK's own handler: an X error is a warning naming the
 // request and the resource. (A lost connection is the display-loss report's,
@@ -101,12 +107,10 @@ void OpenDisplayWithoutInputMethod() {
   Fl::warning = Silent;
   fl_open_display(display);
   Fl::warning = warning;
-  deferred = true;
 }
 
 void GiveBackInputMethod() {
-  if (!deferred) return;
-  deferred = false;
+  if (!Deferred()) return;
   // What fl_open_display() sets: the user's XMODIFIERS, or the locale's default.
   XSetLocaleModifiers("");
   // Without a shown window FLTK opens it at the next EnterNotify by itself.
