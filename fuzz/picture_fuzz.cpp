@@ -2,7 +2,8 @@
 // image out, exactly as a file the viewer reads (by content: BMP through our
 // decoder, PNG through libpng, JPEG through TurboJPEG, WebP through libwebp):
 // any input must give an image of the size it states or be refused with
-// TextureError.
+// TextureError. A PNG also goes through the decoder that keeps alpha (the
+// window icon's), under the same rule.
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "texture/bmp_header.h"
 #include "texture/picture_header.h"
 #include "texture/picture_reader.h"
+#include "texture/png_decoder.h"
 #include "texture/texture_error.h"
 
 namespace {
@@ -30,17 +32,26 @@ bool ClaimsTooLarge(const std::uint8_t* data, std::size_t size) {
   return false;
 }
 
+// An image must hold channels bytes for every pixel of a size of at least 1 x 1.
+void CheckWhole(int width, int height, std::size_t bytes, std::size_t channels) {
+  if (width < 1 || height < 1 || bytes != channels * static_cast<std::size_t>(width) * height) {
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (ClaimsTooLarge(data, size)) return 0;
   try {
-    const texcube::TextureImage image =
-        texcube::DecodePicture(data, size, "fuzz");
-    if (image.width < 1 || image.height < 1 ||
-        image.rgb.size() != 3 * static_cast<std::size_t>(image.width) * image.height) {
-      std::abort();
-    }
+    const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
+    CheckWhole(image.width, image.height, image.rgb.size(), 3);
+  } catch (const texcube::TextureError&) {
+  }
+  if (texcube::SniffPictureFormat(data, size) != texcube::PictureFormat::Png) return 0;
+  try {
+    const texcube::RgbaImage image = texcube::DecodePngWithAlpha(data, size, "fuzz");
+    CheckWhole(image.width, image.height, image.rgba.size(), 4);
   } catch (const texcube::TextureError&) {
   }
   return 0;

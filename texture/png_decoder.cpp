@@ -55,32 +55,62 @@ bool ReadInfo(png_structp png, png_infop info) {
   return true;
 }
 
-// Every transform libpng needs to turn any PNG into 8-bit RGB with the
+// Every transform libpng needs to turn any PNG into 8-bit colour with the
 // file's own values. No png_set_gamma and no png_set_alpha_mode: without
-// them libpng converts no gamma and composites nothing. Stripping alpha is
-// asked for every type, since a palette with tRNS expands to RGBA.
-void AskForEightBitRgb(png_structp png, png_infop info) {
+// them libpng converts no gamma and composites nothing.
+void AskForEightBitColour(png_structp png, png_infop info) {
   const int colour = png_get_color_type(png, info);
   const int depth = png_get_bit_depth(png, info);
   if (depth == 16) png_set_strip_16(png);  // the high byte, not a rounded scale
   if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
   if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+}
+
+// Stripping alpha is asked for every type, since a palette with tRNS
+// expands to RGBA.
+void AskForEightBitRgb(png_structp png, png_infop info) {
+  AskForEightBitColour(png, info);
   png_set_strip_alpha(png);
 }
 
+// A tRNS chunk (a palette's alphas, or the one grey or RGB value that is
+// see-through) becomes the alpha channel; a picture with neither alpha nor
+// tRNS gets an opaque one.
+void AskForEightBitRgba(png_structp png, png_infop info) {
+  AskForEightBitColour(png, info);
+  if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
+    png_set_tRNS_to_alpha(png);
+  } else if ((png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0) {
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  }
+}
+
+using Transforms = void (*)(png_structp, png_infop);
+
+// Where the decoded rows go: row_bytes apart, with the file's top row last
+// (a texture) or first.
+struct RowTarget {
+  std::uint8_t* pixels;
+  png_uint_32 height;
+  std::size_t row_bytes;
+  bool bottom_row_first;
+};
+
 // Reads every row (every pass of an interlaced file, each combining into
-// the rows already there) straight into the image, bottom row first, then
-// the chunks after the image data, so a cut or corrupt tail is noticed.
-bool ReadRowsBottomUp(png_structp png, png_infop info, std::uint8_t* rgb, png_uint_32 height,
-                      std::size_t row_bytes) {
+// the rows already there) straight into the target, then the chunks after
+// the image data, so a cut or corrupt tail is noticed.
+bool ReadRows(png_structp png, png_infop info, Transforms ask, const RowTarget& target) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
-  AskForEightBitRgb(png, info);
+  ask(png, info);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != row_bytes) png_error(png, "unexpected row size after transforms");
+  if (png_get_rowbytes(png, info) != target.row_bytes) png_error(png, "unexpected row size after transforms");
   for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, rgb + (height - 1 - y) * row_bytes, nullptr);
+    for (png_uint_32 y = 0; y < target.height; ++y) {
+      const png_uint_32 row = target.bottom_row_first ? target.height - 1 - y : y;
+      png_read_row(png, target.pixels + row * target.row_bytes, nullptr);
+    }
   }
   png_read_end(png, nullptr);
   return true;
@@ -111,12 +141,8 @@ class PngReader {
     return {png_get_image_width(png_, info_), png_get_image_height(png_, info_)};
   }
 
-  void ReadImage(TextureImage& image) {
-    const std::size_t row_bytes = 3 * static_cast<std::size_t>(image.width);
-    if (!ReadRowsBottomUp(png_, info_, image.rgb.data(), static_cast<png_uint_32>(image.height),
-                          row_bytes)) {
-      Fail();
-    }
+  void ReadImage(Transforms ask, const RowTarget& target) {
+    if (!ReadRows(png_, info_, ask, target)) Fail();
   }
 
  private:
@@ -142,7 +168,21 @@ TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::st
   PngReader reader(data, size, file);
   const PictureSize stated = reader.ReadHeader();
   TextureImage image = NewTextureImage(stated.width, stated.height, file);
-  reader.ReadImage(image);
+  const auto width = static_cast<std::size_t>(image.width);
+  reader.ReadImage(AskForEightBitRgb,
+                   {image.rgb.data(), static_cast<png_uint_32>(image.height), 3 * width, true});
+  return image;
+}
+
+RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  PngReader reader(data, size, file);
+  const PictureSize stated = reader.ReadHeader();
+  CheckTextureSize(stated.width, stated.height, file);
+  RgbaImage image{static_cast<int>(stated.width), static_cast<int>(stated.height), {}};
+  const auto width = static_cast<std::size_t>(image.width);
+  image.rgba.resize(4 * width * static_cast<std::size_t>(image.height));
+  reader.ReadImage(AskForEightBitRgba,
+                   {image.rgba.data(), static_cast<png_uint_32>(image.height), 4 * width, false});
   return image;
 }
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_header.h"
+#include "image/rgba_image.h"
 #include "image/texture_image.h"
+#include "texture/picture_header.h"
 
 namespace texcube {
 
@@ -23,5 +24,13 @@ PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::s
 // The whole picture, its size checked against the texture limits before the
 // image is allocated, written straight into it bottom row first.
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+// The whole picture with its alpha, for what is shown over a background
+// rather than on the cube (the window icon); the viewer's pictures never
+// come this way. The same values as DecodePng plus an alpha channel: the
+// file's own, or tRNS made into one (a palette's alphas; the single grey or
+// RGB value that is see-through), or opaque. Top row first, as the file and
+// FLTK order them; the same size limits and errors as DecodePng.
+RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

@@ -1,22 +1,38 @@
 #include "app/window/window_icon.h"
 
-#include <FL/Fl_PNG_Image.H>
+#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 
+#include <algorithm>
+
 #include "program/app_title.h"
+#include "texture/png_decoder.h"
+#include "texture/texture_error.h"
 #include "window_icon_png.h"
 
 namespace texcube {
 
 std::unique_ptr<Fl_RGB_Image> window_icon() {
-  return std::make_unique<Fl_PNG_Image>("texcube.png", kWindowIconPng,
-                                        static_cast<int>(sizeof kWindowIconPng));
+  const RgbaImage icon = DecodePngWithAlpha(kWindowIconPng, sizeof kWindowIconPng, "texcube.png");
+  // Fl_RGB_Image keeps the pointer it is given and frees it (with delete[])
+  // only when alloc_array is set: the image owns a copy, so that it may
+  // outlive the decoded pixels.
+  auto pixels = std::make_unique<uchar[]>(icon.rgba.size());
+  std::copy(icon.rgba.begin(), icon.rgba.end(), pixels.get());
+  auto image = std::make_unique<Fl_RGB_Image>(pixels.get(), icon.width, icon.height, 4);
+  pixels.release();
+  image->alloc_array = 1;
+  return image;
 }
 
 void use_window_icon() {
   // FLTK copies default icons, so the decoded picture need not outlive this.
-  const std::unique_ptr<Fl_RGB_Image> icon = window_icon();
-  if (icon->fail() == 0) Fl_Window::default_icon(icon.get());
+  // A broken icon would be a fault of the build, which the window icon test
+  // reports; the program then goes on without one.
+  try {
+    Fl_Window::default_icon(window_icon().get());
+  } catch (const TextureError&) {
+  }
   Fl_Window::default_xclass(kWindowClass);
 }
 

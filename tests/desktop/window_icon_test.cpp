@@ -1,29 +1,32 @@
 #include "app/window/window_icon.h"
 
-#include <FL/Fl_PNG_Image.H>
+#include <FL/Fl_RGB_Image.H>
 #include <FL/Fl_Window.H>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "tests/support/independent_decode.h"
+
 namespace {
 
 // The program carries its own copy of the 48 px icon; a faulty embedding
 // (a cut byte list, a stale copy) shows up as a picture that differs from the
-// one the desktop installs.
+// one the desktop installs, as PIL decodes it; a lost alpha or a flipped
+// row order shows up the same way.
 TEST(WindowIcon, IsTheInstalledFortyEightPixelIcon) {
   const auto embedded = texcube::window_icon();
-  Fl_PNG_Image installed("desktop/icons/hicolor/48x48/apps/texcube.png");
-  ASSERT_EQ(installed.fail(), 0);
+  const texcube::testing::IndependentRgbaPicture installed =
+      texcube::testing::DecodeRgbaWithPil({"desktop/icons/hicolor/48x48/apps/texcube.png"})[0];
   ASSERT_EQ(embedded->fail(), 0);
   ASSERT_EQ(embedded->w(), 48);
   ASSERT_EQ(embedded->h(), 48);
   ASSERT_EQ(embedded->d(), 4) << "the icon keeps its transparent background";
-  ASSERT_EQ(installed.w(), 48);
-  ASSERT_EQ(installed.h(), 48);
-  ASSERT_EQ(installed.d(), 4);
-  EXPECT_EQ(std::memcmp(embedded->data()[0], installed.data()[0], 48 * 48 * 4), 0);
+  ASSERT_EQ(embedded->ld(), 0);
+  ASSERT_EQ(installed.width, 48);
+  ASSERT_EQ(installed.height, 48);
+  EXPECT_EQ(std::memcmp(embedded->data()[0], installed.rgba.data(), 48 * 48 * 4), 0);
 }
 
 // Docks match a window to its launcher (texcube.desktop, StartupWMClass) by

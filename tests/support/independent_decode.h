@@ -20,4 +20,15 @@ struct IndependentPicture {
 // std::runtime_error when PIL cannot decode one of them.
 std::vector<IndependentPicture> DecodeWithPil(const std::vector<std::string>& paths);
 
+// The same values with an alpha channel (the file's, its tRNS chunk made
+// into one, or opaque), R, G, B, A; rows top first, as texcube's RGBA image
+// holds them.
+struct IndependentRgbaPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+std::vector<IndependentRgbaPicture> DecodeRgbaWithPil(const std::vector<std::string>& paths);
+
 }  // namespace texcube::testing

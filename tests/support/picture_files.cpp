@@ -117,6 +117,26 @@ std::size_t PngRowBytes(std::uint32_t width, std::uint8_t color_type, std::uint8
   return (width * SamplesPerPixel(color_type) * bit_depth + 7) / 8;
 }
 
+Bytes Noise(std::size_t count, std::uint32_t seed) {
+  Bytes bytes(count);
+  for (std::uint8_t& b : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    b = static_cast<std::uint8_t>(seed >> 24);
+  }
+  return bytes;
+}
+
+PngParts NoisePng(std::uint8_t color_type, std::uint8_t depth, std::uint32_t seed) {
+  PngParts parts;
+  parts.width = 9;
+  parts.height = 7;
+  parts.bit_depth = depth;
+  parts.color_type = color_type;
+  parts.rows = Noise(PngRowBytes(parts.width, color_type, depth) * parts.height, seed);
+  if (color_type == 3) parts.palette = Noise(3u << depth, seed + 1);
+  return parts;
+}
+
 Bytes EncodePng(const PngParts& parts, const PngExtras& extras) {
   static constexpr Pass kAdam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                     {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};

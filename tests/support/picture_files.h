@@ -25,6 +25,13 @@ struct PngParts {
 // The bytes of one row of PngParts::rows.
 std::size_t PngRowBytes(std::uint32_t width, std::uint8_t color_type, std::uint8_t bit_depth);
 
+// Reproducible noise, so that every sample value and bit position occurs.
+std::vector<std::uint8_t> Noise(std::size_t count, std::uint32_t seed);
+
+// A 9 x 7 picture (odd sizes leave partial Adam7 blocks) of noise in every
+// sample; a palette as long as the depth allows, so every index is valid.
+PngParts NoisePng(std::uint8_t color_type, std::uint8_t depth, std::uint32_t seed);
+
 // What most test pictures leave out.
 struct PngExtras {
   bool interlaced = false;          // Adam7

@@ -18,18 +18,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using testing::JpegOptions;
+using testing::Noise;
+using testing::NoisePng;
 using testing::PngParts;
 using testing::TempDir;
-
-// Reproducible noise, so that every sample value and bit position occurs.
-Bytes Noise(std::size_t count, std::uint32_t seed) {
-  Bytes bytes(count);
-  for (std::uint8_t& b : bytes) {
-    seed = seed * 1664525u + 1013904223u;
-    b = static_cast<std::uint8_t>(seed >> 24);
-  }
-  return bytes;
-}
 
 // Smooth colours (what JPEG and lossy WebP are made for), top-down.
 Bytes Gradient(int width, int height, int channels) {
@@ -40,19 +32,6 @@ Bytes Gradient(int width, int height, int channels) {
     }
   }
   return pixels;
-}
-
-// A 9 x 7 picture (odd sizes leave partial Adam7 blocks) of noise in every
-// sample; a palette as long as the depth allows, so every index is valid.
-PngParts NoisePng(std::uint8_t color_type, std::uint8_t depth, std::uint32_t seed) {
-  PngParts parts;
-  parts.width = 9;
-  parts.height = 7;
-  parts.bit_depth = depth;
-  parts.color_type = color_type;
-  parts.rows = Noise(testing::PngRowBytes(parts.width, color_type, depth) * parts.height, seed);
-  if (color_type == 3) parts.palette = Noise(3u << depth, seed + 1);
-  return parts;
 }
 
 struct Fixture {
