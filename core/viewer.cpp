@@ -138,8 +138,8 @@ void Viewer::ToggleHelp() {
 // A help panel on show names the picture now on the cube.
 void Viewer::RefreshHelp() {
   if (!help_shown_) return;
-  const CubePicture& picture = faces_.pictures.at(0);
-  ports_.overlay.ShowHelp(HelpText(picture.path, picture.width, picture.height));
+  ports_.overlay.ShowHelp(HelpText(state_.TextureFileName, static_cast<int>(state_.TextureWidth),
+                                   static_cast<int>(state_.TextureHeight)));
 }
 
 }  // namespace texcube
