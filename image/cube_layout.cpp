@@ -1,0 +1,160 @@
+#include "image/cube_layout.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "image/panorama.h"
+
+namespace texcube {
+namespace {
+
+// Where a face sits in its layout: the cell's column and row counted from
+// the top-left, and whether it is turned 180 degrees. Indexed by face
+// (+X, -X, +Y, -Y, +Z, -Z).
+struct Cell {
+  int column;
+  int row;
+  bool turned;
+};
+
+constexpr Cell kHorizontalCross[6] = {{2, 1, false}, {0, 1, false}, {1, 0, false},
+                                      {1, 2, false}, {1, 1, false}, {3, 1, false}};
+constexpr Cell kVerticalCross[6] = {{2, 1, false}, {0, 1, false}, {1, 0, false},
+                                    {1, 2, false}, {1, 1, false}, {1, 3, true}};
+constexpr Cell kHorizontalStrip[6] = {{0, 0, false}, {1, 0, false}, {2, 0, false},
+                                      {3, 0, false}, {4, 0, false}, {5, 0, false}};
+constexpr Cell kVerticalStrip[6] = {{0, 0, false}, {0, 1, false}, {0, 2, false},
+                                    {0, 3, false}, {0, 4, false}, {0, 5, false}};
+
+struct Shape {
+  CubeLayout layout;
+  int columns;
+  int rows;
+  const Cell* cells;
+};
+
+constexpr Shape kShapes[] = {
+    {CubeLayout::HorizontalCross, 4, 3, kHorizontalCross},
+    {CubeLayout::VerticalCross, 3, 4, kVerticalCross},
+    {CubeLayout::HorizontalStrip, 6, 1, kHorizontalStrip},
+    {CubeLayout::VerticalStrip, 1, 6, kVerticalStrip},
+};
+
+const Shape* ShapeOf(CubeLayout layout) {
+  for (const Shape& shape : kShapes) {
+    if (shape.layout == layout) return &shape;
+  }
+  return nullptr;
+}
+
+// Copies one side x side cell out of picture (or into it, for the cross),
+// both bottom row first: row y counted from the top of the picture is
+// stored at height - 1 - y.
+void CopyCell(const TextureImage& from, TextureImage& face, const Cell& cell, int side) {
+  for (int y = 0; y < side; ++y) {
+    const int from_row = from.height - 1 - (cell.row * side + y);
+    const int face_row = cell.turned ? y : side - 1 - y;
+    const std::uint8_t* src = &from.rgb[3 * (static_cast<std::size_t>(from_row) * from.width +
+                                             static_cast<std::size_t>(cell.column) * side)];
+    std::uint8_t* dst = &face.rgb[3 * static_cast<std::size_t>(face_row) * side];
+    if (!cell.turned) {
+      std::memcpy(dst, src, 3 * static_cast<std::size_t>(side));
+      continue;
+    }
+    for (int x = 0; x < side; ++x) std::memcpy(dst + 3 * (side - 1 - x), src + 3 * x, 3);
+  }
+}
+
+TextureImage Blank(int width, int height) {
+  TextureImage image;
+  image.width = width;
+  image.height = height;
+  image.rgb.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  return image;
+}
+
+}  // namespace
+
+const char* LayoutName(CubeLayout layout) {
+  switch (layout) {
+    case CubeLayout::HorizontalCross: return "hcross";
+    case CubeLayout::VerticalCross: return "vcross";
+    case CubeLayout::HorizontalStrip: return "hstrip";
+    case CubeLayout::VerticalStrip: return "vstrip";
+    case CubeLayout::Panorama: break;
+  }
+  return "equirect";
+}
+
+const char* LayoutWords(CubeLayout layout) {
+  switch (layout) {
+    case CubeLayout::HorizontalCross: return "horizontal cross";
+    case CubeLayout::VerticalCross: return "vertical cross";
+    case CubeLayout::HorizontalStrip: return "horizontal strip";
+    case CubeLayout::VerticalStrip: return "vertical strip";
+    case CubeLayout::Panorama: break;
+  }
+  return "panorama";
+}
+
+std::optional<CubeLayout> LayoutFromName(const std::string& name) {
+  for (CubeLayout layout : {CubeLayout::HorizontalCross, CubeLayout::VerticalCross,
+                            CubeLayout::HorizontalStrip, CubeLayout::VerticalStrip,
+                            CubeLayout::Panorama}) {
+    if (name == LayoutName(layout)) return layout;
+  }
+  return std::nullopt;
+}
+
+std::optional<CubeLayout> LayoutForShape(int width, int height) {
+  if (width < 1 || height < 1) return std::nullopt;
+  for (const Shape& shape : kShapes) {
+    if (width % shape.columns == 0 && width / shape.columns * shape.rows == height) {
+      return shape.layout;
+    }
+  }
+  if (width == 2 * height && width % 4 == 0) return CubeLayout::Panorama;
+  return std::nullopt;
+}
+
+int FaceSide(CubeLayout layout, int width, int height) {
+  if (const Shape* shape = ShapeOf(layout)) return width / shape->columns;
+  (void)height;
+  return width / 4;
+}
+
+std::string LayoutShapesText() {
+  return "4:3 (horizontal cross), 3:4 (vertical cross), 6:1 (horizontal strip), 1:6 (vertical "
+         "strip) or 2:1 (panorama)";
+}
+
+std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layout) {
+  const Shape* shape = ShapeOf(layout);
+  if (shape == nullptr) return ResamplePanorama(picture, picture.width / 4);
+  const int side = picture.width / shape->columns;
+  std::vector<TextureImage> faces;
+  for (int face = 0; face < 6; ++face) {
+    faces.push_back(Blank(side, side));
+    CopyCell(picture, faces.back(), shape->cells[face], side);
+  }
+  return faces;
+}
+
+// The inverse of cutting: each face goes into its cell, read the other way.
+TextureImage HorizontalCross(const std::vector<TextureImage>& faces) {
+  const int side = faces.at(0).width;
+  TextureImage cross = Blank(4 * side, 3 * side);
+  for (int face = 0; face < 6; ++face) {
+    const Cell& cell = kHorizontalCross[face];
+    for (int y = 0; y < side; ++y) {
+      const int cross_row = cross.height - 1 - (cell.row * side + y);
+      const std::uint8_t* src = &faces[face].rgb[3 * static_cast<std::size_t>(side - 1 - y) * side];
+      std::memcpy(&cross.rgb[3 * (static_cast<std::size_t>(cross_row) * cross.width +
+                                  static_cast<std::size_t>(cell.column) * side)],
+                  src, 3 * static_cast<std::size_t>(side));
+    }
+  }
+  return cross;
+}
+
+}  // namespace texcube
