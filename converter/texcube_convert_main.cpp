@@ -3,11 +3,12 @@
 // as a QVX texture, as bare RGB bytes or as a PNG picture.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "files/name_suffix.h"
-#include "writing/atomic_output_file.h"
+#include "converter/output_choice.h"
+#include "writing/open_output.h"
 #include "writing/png_writer.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
@@ -21,19 +22,27 @@ constexpr const char* kUsage =
     "\n"
     "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
     "QVX texture, any other as a BMP, PNG, JPEG or WebP picture by its content)\n"
-    "and writes the texture image to OUTPUT, in the form its name asks for:\n"
+    "and writes the texture image to OUTPUT, in the form OUTPUT asks for:\n"
     "\n"
-    "  OUTPUT ending in .png   a PNG picture (8-bit RGB), for any image program\n"
-    "  any other OUTPUT        a QVX texture, which texcube opens without decoding\n"
-    "  --raw, whatever OUTPUT  the RGB bytes alone: 3 a pixel, bottom row first,\n"
-    "                          no padding, no header\n"
+    "  a file ending in .png    a PNG picture (8-bit RGB), for any image program\n"
+    "  a file ending in .qvx    a QVX texture, which texcube opens without decoding\n"
+    "  -, a FIFO or a           a PNG picture, written straight into it\n"
+    "    character device\n"
+    "  --raw, any of these      the RGB bytes alone: 3 a pixel, bottom row first,\n"
+    "    or any file name       no padding, no header\n"
+    "\n"
+    "The endings may be in any case. A file, or the target of a symbolic link,\n"
+    "is replaced only once complete and keeps its permissions. Anything else\n"
+    "(another name without --raw, a directory, a block device, a socket) is\n"
+    "refused, and so is INPUT itself.\n"
     "\n"
     "  --raw    write the pixel bytes alone (see above)\n"
     "  --help   show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
-    "(one line on standard error, OUTPUT left as it was); 2 for bad usage.\n";
+    "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be read or\n"
+    "OUTPUT cannot be written (one line on standard error, a file OUTPUT left\n"
+    "as it was); 2 for bad usage or a refused OUTPUT.\n";
 
 struct Arguments {
   bool help = false;
@@ -74,18 +83,19 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
 }
 
 void Convert(const Arguments& arguments) {
+  const OutputChoice choice = ChooseOutput(arguments.input, arguments.output, arguments.raw);
   const TextureImage image = ReadTextureFile(arguments.input);
-  AtomicOutputFile output(arguments.output);
-  if (!arguments.raw && EndsWithIgnoringCase(arguments.output, ".png")) {
-    WritePng(image, output);
+  const std::unique_ptr<Output> output = OpenOutput(arguments.output, choice.kind);
+  if (choice.form == OutputForm::kPng) {
+    WritePng(image, *output);
   } else {
-    if (!arguments.raw) {
+    if (choice.form == OutputForm::kQvx) {
       const QvxHeader header = EncodeQvxHeader(image);
-      output.Write(header.data(), header.size());
+      output->Write(header.data(), header.size());
     }
-    output.Write(image.rgb.data(), image.rgb.size());
+    output->Write(image.rgb.data(), image.rgb.size());
   }
-  output.Commit();
+  output->Commit();
 }
 
 }  // namespace
@@ -107,6 +117,9 @@ int main(int argc, char** argv) {
   }
   try {
     texcube::Convert(*arguments);
+  } catch (const texcube::OutputRefused& refused) {
+    std::fprintf(stderr, "texcube-convert: %s\n", refused.what());
+    return 2;
   } catch (const std::exception& error) {
     // A FileError reads "FILE: reason"; anything else is about the input.
     const bool named = dynamic_cast<const texcube::FileError*>(&error) != nullptr;

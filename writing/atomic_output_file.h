@@ -3,33 +3,32 @@
 #include <cstddef>
 #include <string>
 
+#include "writing/output.h"
+
 namespace texcube {
 
-// An output file that appears complete or not at all: the bytes go to a
-// temporary file beside it (path.tmp-XXXXXX), which Commit() renames over
-// path. Destroying it uncommitted removes the temporary file. Errors throw
-// WriteError naming path.
-class AtomicOutputFile {
+// A regular file that appears complete or not at all: the bytes go to a
+// temporary file beside it (name.tmp-XXXXXX), which Commit() renames over
+// it. A symbolic link is followed, so its target is the file replaced and
+// the link stays; an existing file keeps its permissions, a new one gets
+// 0666 less the umask. Destroying it uncommitted removes the temporary file.
+// Errors throw WriteError naming path as given.
+class AtomicOutputFile : public Output {
  public:
   explicit AtomicOutputFile(const std::string& path);
-  ~AtomicOutputFile();
+  ~AtomicOutputFile() override;
   AtomicOutputFile(const AtomicOutputFile&) = delete;
   AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
 
-  void Write(const void* data, std::size_t size);
-  void Commit();
-
-  // For a writer that opens the file by its name: it must write there, and
-  // leave it to Commit() to rename.
-  const std::string& temporary_path() const { return temporary_; }
-
-  // Throws WriteError(path, reason): for a writer that failed.
-  [[noreturn]] void Fail(const std::string& reason) const;
+  void Write(const void* data, std::size_t size) override;
+  void Commit() override;
+  const std::string& name() const override { return path_; }
 
  private:
   [[noreturn]] void Fail(const std::string& what, int error) const;
 
   std::string path_;
+  std::string target_;  // path with its symbolic links followed
   std::string temporary_;
   int fd_ = -1;
 };

@@ -2,11 +2,26 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
+
+#include "writing/write_error.h"
+
+// libpng encodes into memory (png_image_write_to_memory) and the output
+// writes the bytes, rather than libpng writing to a file or a FILE*:
+// - one path for a file and a stream alike, with no name to open;
+// - a failed write is the output's own error with its errno ("No space left
+//   on device"), where libpng's stdio writer only says "Write Error";
+// - no setjmp/longjmp through C++ frames, as write callbacks would need to
+//   stop libpng when the output throws.
+// The cost is the compressed picture held in memory once. The buffer has
+// libpng's upper bound (PNG_IMAGE_PNG_SIZE_MAX) and is left uninitialised,
+// so only the pages the PNG fills are touched.
 
 namespace texcube {
 
-void WritePng(const TextureImage& image, AtomicOutputFile& output) {
+void WritePng(const TextureImage& image, Output& output) {
   png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
@@ -15,14 +30,16 @@ void WritePng(const TextureImage& image, AtomicOutputFile& output) {
   png.format = PNG_FORMAT_RGB;
   // A negative stride: the image holds the bottom row first.
   const auto stride = -static_cast<png_int_32>(3 * image.width);
-  // libpng opens the temporary file by its name and truncates it; the file
-  // stays the one the output object renames, and libpng removes it itself
-  // when it fails.
-  const int written = png_image_write_to_file(&png, output.temporary_path().c_str(), 0,
-                                              image.rgb.data(), stride, nullptr);
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  const std::unique_ptr<std::uint8_t[]> encoded(new std::uint8_t[size]);
+  const int written = png_image_write_to_memory(&png, encoded.get(), &size, 0, image.rgb.data(),
+                                                stride, nullptr);
   const std::string reason = png.message;
   png_image_free(&png);
-  if (written == 0) output.Fail("cannot be written as a PNG (libpng: " + reason + ")");
+  if (written == 0) {
+    throw WriteError(output.name(), "cannot be written as a PNG (libpng: " + reason + ")");
+  }
+  output.Write(encoded.get(), size);
 }
 
 }  // namespace texcube

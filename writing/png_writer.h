@@ -1,13 +1,13 @@
 #pragma once
 
-#include "writing/atomic_output_file.h"
 #include "image/texture_image.h"
+#include "writing/output.h"
 
 namespace texcube {
 
-// Writes image as an 8-bit RGB PNG (top row first, as PNG stores it) into
-// output's temporary file, for output.Commit() to put in place. Throws
-// WriteError naming the output with libpng's reason.
-void WritePng(const TextureImage& image, AtomicOutputFile& output);
+// Writes image as an 8-bit RGB PNG (top row first, as PNG stores it) to
+// output, for output.Commit() to finish. Throws WriteError naming the output
+// with libpng's reason, or the output's own.
+void WritePng(const TextureImage& image, Output& output);
 
 }  // namespace texcube

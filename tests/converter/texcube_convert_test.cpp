@@ -1,15 +1,13 @@
 // texcube-convert as a user runs it: exit status, the one stderr line, and no
 // output file left behind on failure. Runs the real program with no X display.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
-#include "tests/support/child_process.h"
+#include "tests/converter/convert_run.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/independent_decode.h"
 #include "tests/support/picture_files.h"
@@ -21,32 +19,10 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using testing::ReadBytes;
 using testing::TempDir;
+using test::Listing;
+using Outcome = test::ConvertOutcome;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// An empty DISPLAY: no X server to open, as on a machine without one.
-Outcome Convert(const std::vector<std::string>& args) {
-  test::ChildProcess convert(TEXCUBE_CONVERT, args, {"DISPLAY="});
-  const auto status = convert.WaitForExit(std::chrono::seconds(60));
-  return {status.value_or(-1), convert.Stdout(), convert.Stderr()};
-}
-
-// Everything in dir.
-std::vector<std::string> Listing(const TempDir& dir) {
-  std::vector<std::string> names;
-  DIR* d = opendir(dir.path().c_str());
-  while (const dirent* entry = readdir(d)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(d);
-  std::sort(names.begin(), names.end());
-  return names;
-}
+Outcome Convert(const std::vector<std::string>& args) { return test::RunConvert(args); }
 
 TEST(TexcubeConvert, WritesTheQvxTwinOfTheSample) {
   TempDir dir;
