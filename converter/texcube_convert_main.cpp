@@ -9,6 +9,7 @@
 #include "files/name_suffix.h"
 #include "writing/atomic_output_file.h"
 #include "writing/png_writer.h"
+#include "texture/format_names.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -16,24 +17,25 @@
 namespace texcube {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: texcube-convert [--raw] INPUT OUTPUT\n"
-    "\n"
-    "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-    "QVX texture, any other as a BMP, PNG, JPEG or WebP picture by its content)\n"
-    "and writes the texture image to OUTPUT, in the form its name asks for:\n"
-    "\n"
-    "  OUTPUT ending in .png   a PNG picture (8-bit RGB), for any image program\n"
-    "  any other OUTPUT        a QVX texture, which texcube opens without decoding\n"
-    "  --raw, whatever OUTPUT  the RGB bytes alone: 3 a pixel, bottom row first,\n"
-    "                          no padding, no header\n"
-    "\n"
-    "  --raw    write the pixel bytes alone (see above)\n"
-    "  --help   show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
-    "(one line on standard error, OUTPUT left as it was); 2 for bad usage.\n";
+std::string Usage() {
+  return "usage: texcube-convert [--raw] INPUT OUTPUT\n"
+         "\n"
+         "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
+         "QVX texture, any other as a " + ContentFormatNames() + " picture by its content)\n"
+         "and writes the texture image to OUTPUT, in the form its name asks for:\n"
+         "\n"
+         "  OUTPUT ending in .png   a PNG picture (8-bit RGB), for any image program\n"
+         "  any other OUTPUT        a QVX texture, which texcube opens without decoding\n"
+         "  --raw, whatever OUTPUT  the RGB bytes alone: 3 a pixel, bottom row first,\n"
+         "                          no padding, no header\n"
+         "\n"
+         "  --raw    write the pixel bytes alone (see above)\n"
+         "  --help   show this text and exit\n"
+         "  --version  show the version and exit\n"
+         "\n"
+         "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be converted\n"
+         "(one line on standard error, OUTPUT left as it was); 2 for bad usage.\n";
+}
 
 struct Arguments {
   bool help = false;
@@ -94,11 +96,11 @@ void Convert(const Arguments& arguments) {
 int main(int argc, char** argv) {
   const auto arguments = texcube::ParseArguments(argc, argv);
   if (!arguments) {
-    std::fputs(texcube::kUsage, stderr);
+    std::fputs(texcube::Usage().c_str(), stderr);
     return 2;
   }
   if (arguments->help) {
-    std::fputs(texcube::kUsage, stdout);
+    std::fputs(texcube::Usage().c_str(), stdout);
     return 0;
   }
   if (arguments->version) {

@@ -7,9 +7,6 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_size_limit.h"
-#include "texture/bmp_decoder.h"
-#include "texture/bmp_header.h"
-#include "texture/picture_header.h"
 #include "texture/picture_reader.h"
 #include "texture/texture_error.h"
 
@@ -17,13 +14,10 @@ namespace {
 
 bool ClaimsTooLarge(const std::uint8_t* data, std::size_t size) {
   try {
-    if (const auto format = texcube::SniffPictureFormat(data, size)) {
-      const texcube::PictureSize s = texcube::ReadPictureSize(*format, data, size, "fuzz");
+    const texcube::PictureFormat* format = texcube::SniffPictureFormat(data, size);
+    if (format != nullptr && format->read_size != nullptr) {
+      const texcube::PictureSize s = format->read_size(data, size, "fuzz");
       return texcube::fuzz::TooLargeToFuzz(s.width, s.height);
-    }
-    if (texcube::LooksLikeBmp(data, size)) {
-      const texcube::bmp::Header header = texcube::bmp::ParseHeader(data, size, "fuzz");
-      return texcube::fuzz::TooLargeToFuzz(header.width, header.height);
     }
   } catch (const texcube::TextureError&) {
   }

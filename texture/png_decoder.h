@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_header.h"
 #include "image/texture_image.h"
+#include "texture/picture_size.h"
 
 namespace texcube {
 
@@ -16,6 +16,9 @@ namespace texcube {
 // samples cut to their high byte, gAMA and the colour chunks ignored.
 // libpng's complaints become TextureError naming file with libpng's reason;
 // nothing is printed.
+
+// True when the bytes start with the PNG signature.
+bool LooksLikePng(const std::uint8_t* data, std::size_t size);
 
 // The size in the IHDR chunk.
 PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file);
