@@ -8,8 +8,9 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
-#include "texture/picture_header.h"
+#include "texture/picture_reader.h"
 
 namespace texcube::bench {
 namespace {
@@ -56,13 +57,16 @@ void Webp(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 void DecodeWithLibraryAlone(const std::uint8_t* data, std::size_t size) {
-  const auto format = SniffPictureFormat(data, size);
-  if (!format) throw std::runtime_error("not a PNG, JPEG or WebP file");
-  switch (*format) {
-    case PictureFormat::Png: return Png(data, size);
-    case PictureFormat::Jpeg: return Jpeg(data, size);
-    case PictureFormat::Webp: return Webp(data, size);
+  struct BareCall {
+    std::string_view format;  // the format table's name
+    void (*decode)(const std::uint8_t* data, std::size_t size);
+  };
+  static constexpr BareCall kBareCalls[] = {{"PNG", Png}, {"JPEG", Jpeg}, {"WebP", Webp}};
+  const PictureFormat* format = SniffPictureFormat(data, size);
+  for (const BareCall& call : kBareCalls) {
+    if (format != nullptr && format->name == call.format) return call.decode(data, size);
   }
+  throw std::runtime_error("not a PNG, JPEG or WebP file");
 }
 
 }  // namespace texcube::bench

@@ -10,6 +10,7 @@
 #include "converter/output_choice.h"
 #include "writing/open_output.h"
 #include "writing/png_writer.h"
+#include "texture/format_names.h"
 #include "texture/qvx_format.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -17,32 +18,33 @@
 namespace texcube {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: texcube-convert [--raw] INPUT OUTPUT\n"
-    "\n"
-    "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-    "QVX texture, any other as a BMP, PNG, JPEG or WebP picture by its content)\n"
-    "and writes the texture image to OUTPUT, in the form OUTPUT asks for:\n"
-    "\n"
-    "  a file ending in .png    a PNG picture (8-bit RGB), for any image program\n"
-    "  a file ending in .qvx    a QVX texture, which texcube opens without decoding\n"
-    "  -, a FIFO or a           a PNG picture, written straight into it\n"
-    "    character device\n"
-    "  --raw, any of these      the RGB bytes alone: 3 a pixel, bottom row first,\n"
-    "    or any file name       no padding, no header\n"
-    "\n"
-    "The endings may be in any case. A file, or the target of a symbolic link,\n"
-    "is replaced only once complete and keeps its permissions. Anything else\n"
-    "(another name without --raw, a directory, a block device, a socket) is\n"
-    "refused, and so is INPUT itself.\n"
-    "\n"
-    "  --raw    write the pixel bytes alone (see above)\n"
-    "  --help   show this text and exit\n"
-    "  --version  show the version and exit\n"
-    "\n"
-    "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be read or\n"
-    "OUTPUT cannot be written (one line on standard error, a file OUTPUT left\n"
-    "as it was); 2 for bad usage or a refused OUTPUT.\n";
+std::string Usage() {
+  return "usage: texcube-convert [--raw] INPUT OUTPUT\n"
+         "\n"
+         "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
+         "QVX texture, any other as a " + ContentFormatNames() + " picture by its content)\n"
+         "and writes the texture image to OUTPUT, in the form OUTPUT asks for:\n"
+         "\n"
+         "  a file ending in .png    a PNG picture (8-bit RGB), for any image program\n"
+         "  a file ending in .qvx    a QVX texture, which texcube opens without decoding\n"
+         "  -, a FIFO or a           a PNG picture, written straight into it\n"
+         "    character device\n"
+         "  --raw, any of these      the RGB bytes alone: 3 a pixel, bottom row first,\n"
+         "    or any file name       no padding, no header\n"
+         "\n"
+         "The endings may be in any case. A file, or the target of a symbolic link,\n"
+         "is replaced only once complete and keeps its permissions. Anything else\n"
+         "(another name without --raw, a directory, a block device, a socket) is\n"
+         "refused, and so is INPUT itself.\n"
+         "\n"
+         "  --raw    write the pixel bytes alone (see above)\n"
+         "  --help   show this text and exit\n"
+         "  --version  show the version and exit\n"
+         "\n"
+         "Exit status: 0 when OUTPUT was written; 1 when INPUT cannot be read or\n"
+         "OUTPUT cannot be written (one line on standard error, a file OUTPUT left\n"
+         "as it was); 2 for bad usage or a refused OUTPUT.\n";
+}
 
 struct Arguments {
   bool help = false;
@@ -104,11 +106,11 @@ void Convert(const Arguments& arguments) {
 int main(int argc, char** argv) {
   const auto arguments = texcube::ParseArguments(argc, argv);
   if (!arguments) {
-    std::fputs(texcube::kUsage, stderr);
+    std::fputs(texcube::Usage().c_str(), stderr);
     return 2;
   }
   if (arguments->help) {
-    std::fputs(texcube::kUsage, stdout);
+    std::fputs(texcube::Usage().c_str(), stdout);
     return 0;
   }
   if (arguments->version) {

@@ -8,9 +8,6 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_size_limit.h"
-#include "texture/bmp_decoder.h"
-#include "texture/bmp_header.h"
-#include "texture/picture_header.h"
 #include "texture/picture_reader.h"
 #include "texture/png_decoder.h"
 #include "texture/texture_error.h"
@@ -19,13 +16,10 @@ namespace {
 
 bool ClaimsTooLarge(const std::uint8_t* data, std::size_t size) {
   try {
-    if (const auto format = texcube::SniffPictureFormat(data, size)) {
-      const texcube::PictureSize s = texcube::ReadPictureSize(*format, data, size, "fuzz");
+    const texcube::PictureFormat* format = texcube::SniffPictureFormat(data, size);
+    if (format != nullptr && format->read_size != nullptr) {
+      const texcube::PictureSize s = format->read_size(data, size, "fuzz");
       return texcube::fuzz::TooLargeToFuzz(s.width, s.height);
-    }
-    if (texcube::LooksLikeBmp(data, size)) {
-      const texcube::bmp::Header header = texcube::bmp::ParseHeader(data, size, "fuzz");
-      return texcube::fuzz::TooLargeToFuzz(header.width, header.height);
     }
   } catch (const texcube::TextureError&) {
   }
@@ -48,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckWhole(image.width, image.height, image.rgb.size(), 3);
   } catch (const texcube::TextureError&) {
   }
-  if (texcube::SniffPictureFormat(data, size) != texcube::PictureFormat::Png) return 0;
+  if (!texcube::LooksLikePng(data, size)) return 0;
   try {
     const texcube::RgbaImage image = texcube::DecodePngWithAlpha(data, size, "fuzz");
     CheckWhole(image.width, image.height, image.rgba.size(), 4);

@@ -11,6 +11,11 @@ namespace texcube {
 
 bool LooksLikeBmp(const std::uint8_t* data, std::size_t size) { return bmp::HasSignature(data, size); }
 
+PictureSize ReadBmpSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  const bmp::Header h = bmp::ParseHeader(data, size, file);
+  return {h.width, h.height};
+}
+
 TextureImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::string& file) {
   using bmp::Encoding;
   const bmp::Header h = bmp::ParseHeader(data, size, file);

@@ -66,6 +66,11 @@ class JpegReader {
 
 }  // namespace
 
+bool LooksLikeJpeg(const std::uint8_t* data, std::size_t size) {
+  // The start-of-image marker, then the first marker's 0xFF.
+  return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
+}
+
 PictureSize ReadJpegSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
   const JpegHeader header = JpegReader(data, size, file).ReadHeader();
   return {header.width, header.height};

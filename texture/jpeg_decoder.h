@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_header.h"
 #include "image/texture_image.h"
+#include "texture/picture_size.h"
 
 namespace texcube {
 
@@ -16,6 +16,9 @@ namespace texcube {
 // picture with more scans than libjpeg-turbo's limit is refused, and so is a
 // picture whose data libjpeg warns about (cut short, corrupt): it would
 // decode to grey or smeared blocks. The reasons are TurboJPEG's own.
+
+// True when the bytes start like a JPEG file.
+bool LooksLikeJpeg(const std::uint8_t* data, std::size_t size);
 
 // The size in the frame header.
 PictureSize ReadJpegSize(const std::uint8_t* data, std::size_t size, const std::string& file);

@@ -1,20 +1,16 @@
 #include "texture/picture_extensions.h"
 
 #include "files/name_suffix.h"
+#include "texture/picture_formats.h"
 
 namespace texcube {
-namespace {
-
-// Lower case, with the dot. A new reader adds its extensions here.
-constexpr const char* kExtensions[] = {".bmp", ".rle", ".qvx", ".png", ".jpg", ".jpeg", ".webp"};
-
-}  // namespace
 
 bool HasPictureExtension(const std::string& name) {
-  for (const char* extension : kExtensions) {
-    // ".png" alone is a hidden file, not a picture.
-    const std::string_view tail(extension);
-    if (name.size() > tail.size() && EndsWithIgnoringCase(name, tail)) return true;
+  for (const PictureFormat& format : PictureFormats()) {
+    for (const std::string_view extension : format.extensions) {
+      // ".png" alone is a hidden file, not a picture.
+      if (name.size() > extension.size() && EndsWithIgnoringCase(name, extension)) return true;
+    }
   }
   return false;
 }

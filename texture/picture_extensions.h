@@ -4,9 +4,9 @@
 
 namespace texcube {
 
-// Whether a file name ends in the extension of a picture the viewer reads
-// (.bmp, .rle, .qvx, .png, .jpg, .jpeg, in any case). Used to choose which
-// files of a folder to step through; opening a file never depends on it.
+// Whether a file name ends in an extension of one of the format table's
+// formats, in any case. Used to choose which files of a folder to step
+// through; opening a file never depends on it.
 bool HasPictureExtension(const std::string& name);
 
 }  // namespace texcube

@@ -5,14 +5,19 @@
 #include <string>
 
 #include "image/texture_image.h"
+#include "texture/picture_formats.h"
 
 namespace texcube {
 
-// Decodes a whole picture file held in memory, by its content: BMP with our
-// own decoder, PNG with libpng, JPEG with TurboJPEG, WebP with libwebp, each
-// after the size its header states has passed the texture limits. Throws
-// TextureError naming file when the bytes are no picture, a broken one, or
-// too large.
+// The format whose signature the bytes start with, nullptr for none. The
+// signatures are tried in the table's order, those marked sniffed_last after
+// the others: PNG, JPEG, WebP, then BMP.
+const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t size);
+
+// Decodes a whole picture file held in memory, by its content, with the
+// decoder of the format it sniffs as, after the size its header states has
+// passed the texture limits. Throws TextureError naming file when the bytes
+// are no picture, a broken one, or too large.
 TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

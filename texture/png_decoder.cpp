@@ -160,6 +160,11 @@ class PngReader {
 
 }  // namespace
 
+bool LooksLikePng(const std::uint8_t* data, std::size_t size) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
+}
+
 PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
   return PngReader(data, size, file).ReadHeader();
 }

@@ -6,7 +6,7 @@
 
 #include "image/rgba_image.h"
 #include "image/texture_image.h"
-#include "texture/picture_header.h"
+#include "texture/picture_size.h"
 
 namespace texcube {
 
@@ -17,6 +17,9 @@ namespace texcube {
 // samples cut to their high byte, gAMA and the colour chunks ignored.
 // libpng's complaints become TextureError naming file with libpng's reason;
 // nothing is printed.
+
+// True when the bytes start with the PNG signature.
+bool LooksLikePng(const std::uint8_t* data, std::size_t size);
 
 // The size in the IHDR chunk.
 PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file);

@@ -4,8 +4,11 @@
 
 namespace texcube {
 
-TextureReader ChooseReader(const std::string& path) {
-  return EndsWithIgnoringCase(path, "QVX") ? TextureReader::Qvx : TextureReader::Picture;
+const PictureFormat* FormatChosenByName(const std::string& path) {
+  for (const PictureFormat& format : PictureFormats()) {
+    if (!format.name_tail.empty() && EndsWithIgnoringCase(path, format.name_tail)) return &format;
+  }
+  return nullptr;
 }
 
 }  // namespace texcube

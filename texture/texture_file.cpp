@@ -4,7 +4,6 @@
 
 #include "texture/input_file.h"
 #include "texture/picture_reader.h"
-#include "texture/qvx_reader.h"
 #include "texture/reader_choice.h"
 #include "texture/texture_error.h"
 
@@ -12,7 +11,7 @@ namespace texcube {
 
 TextureImage ReadTextureFile(const std::string& path) {
   try {
-    if (ChooseReader(path) == TextureReader::Qvx) return ReadQvxFile(path);
+    if (const PictureFormat* format = FormatChosenByName(path)) return format->read_file(path);
     const FileBytes bytes = ReadWholeFile(path, kMaxPictureFileBytes);
     return DecodePicture(bytes.data.get(), bytes.size, path);
   } catch (const std::bad_alloc&) {

@@ -2,6 +2,8 @@
 
 #include <webp/decode.h>
 
+#include <cstring>
+
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -35,6 +37,11 @@ WebPBitstreamFeatures ReadFeatures(const std::uint8_t* data, std::size_t size, c
 }
 
 }  // namespace
+
+bool LooksLikeWebp(const std::uint8_t* data, std::size_t size) {
+  // A RIFF container (its length in between) holding WebP.
+  return size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0;
+}
 
 PictureSize ReadWebpSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
   const WebPBitstreamFeatures features = ReadFeatures(data, size, file);

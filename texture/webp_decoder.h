@@ -4,14 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "texture/picture_header.h"
 #include "image/texture_image.h"
+#include "texture/picture_size.h"
 
 namespace texcube {
 
 // WebP through libwebp, from the bytes in memory: lossy and lossless still
 // pictures as RGB, alpha dropped rather than blended. Animations are
 // refused. libwebp's status becomes the reason of a TextureError naming file.
+
+// True when the bytes start like a WebP file.
+bool LooksLikeWebp(const std::uint8_t* data, std::size_t size);
 
 // The size in the WebP header.
 PictureSize ReadWebpSize(const std::uint8_t* data, std::size_t size, const std::string& file);

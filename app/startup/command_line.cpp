@@ -1,5 +1,7 @@
 #include "app/startup/command_line.h"
 
+#include "texture/format_names.h"
+
 namespace texcube {
 namespace {
 
@@ -46,7 +48,7 @@ std::string HelpText() {
   return "Usage: texcube [IMAGE]\n"
          "Show a picture as the texture of a cube that you turn with the mouse.\n"
          "\n"
-         "IMAGE is a BMP, PNG, JPEG, WebP or QVX texture file. Without IMAGE, or when\n"
+         "IMAGE is a " + AllFormatNames() + " texture file. Without IMAGE, or when\n"
          "IMAGE cannot be opened, a file dialog asks for one; cancelling it ends the\n"
          "program.\n"
          "\n"

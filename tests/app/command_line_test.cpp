@@ -49,6 +49,13 @@ TEST(CommandLineTest, HelpListsBothOptionsAndVersionNamesTheProgram) {
   EXPECT_EQ(VersionText().rfind("texcube ", 0), 0u);
 }
 
+// The list comes from the format table; the line reads as it always has.
+TEST(CommandLineTest, HelpNamesEveryFormat) {
+  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP or QVX texture file. Without IMAGE, or "
+                            "when\nIMAGE cannot"),
+            std::string::npos);
+}
+
 TEST(SwapIntervalTest, ExtensionNamesMatchWholeWordsOnly) {
   const char* list = "GLX_ARB_multisample GLX_EXT_swap_control_tear GLX_MESA_swap_control";
   EXPECT_FALSE(HasExtension(list, "GLX_EXT_swap_control"));

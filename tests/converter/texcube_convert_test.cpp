@@ -127,6 +127,10 @@ TEST(TexcubeConvert, HelpAndBadUsage) {
   const Outcome help = Convert({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: texcube-convert [--raw] INPUT OUTPUT\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG or WebP picture by its "
+                          "content)\nand writes"),
+            std::string::npos)
+      << help.out;
   EXPECT_EQ(help.err, "");
 
   const std::vector<std::vector<std::string>> bad = {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/bmp_builder.h"
@@ -44,17 +45,17 @@ std::string ReasonFor(const std::string& path) {
 TEST(ReaderChoice, OnlyTheLastThreeCharactersCount) {
   struct Case {
     const char* path;
-    TextureReader reader;
+    std::string_view chosen;  // the format chosen by name; empty: by content
   } const cases[] = {
-      {"x.bmp", TextureReader::Picture},     {"X.BMP", TextureReader::Picture},
-      {"archive.xbmp", TextureReader::Picture}, {"a.qvx", TextureReader::Qvx},
-      {"A.QVX", TextureReader::Qvx},         {"dir/b.QvX", TextureReader::Qvx},
-      {"archivexqvx", TextureReader::Qvx},   {"qvx", TextureReader::Qvx},
-      {"vx", TextureReader::Picture},        {"x.rle", TextureReader::Picture},
-      {"x.png", TextureReader::Picture},     {"x.jpg", TextureReader::Picture},
-      {"t.qvx/inner.bmp", TextureReader::Picture}, {"x.qvx ", TextureReader::Picture},
+      {"x.bmp", ""},      {"X.BMP", ""},         {"archive.xbmp", ""}, {"a.qvx", "QVX"},
+      {"A.QVX", "QVX"},   {"dir/b.QvX", "QVX"},  {"archivexqvx", "QVX"}, {"qvx", "QVX"},
+      {"vx", ""},         {"x.rle", ""},         {"x.png", ""},        {"x.jpg", ""},
+      {"t.qvx/inner.bmp", ""},                   {"x.qvx ", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ChooseReader(c.path), c.reader) << c.path;
+  for (const Case& c : cases) {
+    const PictureFormat* format = FormatChosenByName(c.path);
+    EXPECT_EQ(format != nullptr ? format->name : std::string_view(), c.chosen) << c.path;
+  }
 }
 
 TEST(ReadTextureFile, BitmapsLoadByContentWhateverTheirName) {

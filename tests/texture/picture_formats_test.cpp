@@ -1,0 +1,131 @@
+// The format table: every entry wired to its own format's code, and the texts
+// made from it reading as users have always read them.
+#include "texture/picture_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/bmp_builder.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/qvx_builder.h"
+#include "tests/support/temp_dir.h"
+#include "texture/format_names.h"
+#include "texture/picture_extensions.h"
+#include "texture/picture_reader.h"
+#include "texture/reader_choice.h"
+
+namespace texcube {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Seed {
+  std::string_view format;
+  Bytes bytes;
+};
+
+// A 2 x 1 picture in every format, as its encoder writes it. A new format
+// brings its seed here.
+std::vector<Seed> Seeds() {
+  const Bytes rgb = {0xFF, 0, 0, 0, 0, 0xFF};
+  testing::BmpParts bmp;
+  bmp.width = 2;
+  bmp.pixels = {0, 0, 0xFF, 0xFF, 0, 0, 0, 0};
+  testing::PngParts png;
+  png.width = 2;
+  png.rows = rgb;
+  return {
+      {"BMP", testing::BuildBmp(bmp)},
+      {"PNG", testing::EncodePng(png)},
+      {"JPEG", testing::EncodeJpeg(2, 1, 3, rgb)},
+      {"WebP", testing::EncodeWebp(2, 1, 3, rgb, true)},
+      {"QVX", testing::BuildQvx(2, 1, rgb)},
+  };
+}
+
+const Seed& SeedOf(const std::vector<Seed>& seeds, const PictureFormat& format) {
+  for (const Seed& seed : seeds) {
+    if (seed.format == format.name) return seed;
+  }
+  ADD_FAILURE() << "no seed for " << format.name;
+  return seeds.front();
+}
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+TEST(PictureFormats, EachSniffKnowsItsOwnSeedAndNoOther) {
+  const std::vector<Seed> seeds = Seeds();
+  for (const PictureFormat& format : PictureFormats()) {
+    if (format.sniff == nullptr) continue;
+    for (const Seed& seed : seeds) {
+      EXPECT_EQ(format.sniff(seed.bytes.data(), seed.bytes.size()), seed.format == format.name)
+          << format.name << "'s sniff on the " << seed.format << " seed";
+    }
+  }
+  // The whole sniff over the table, the order included: a format chosen by
+  // name is never sniffed.
+  for (const PictureFormat& format : PictureFormats()) {
+    const Bytes& bytes = SeedOf(seeds, format).bytes;
+    const PictureFormat* sniffed = SniffPictureFormat(bytes.data(), bytes.size());
+    EXPECT_EQ(sniffed, format.sniff != nullptr ? &format : nullptr) << format.name;
+  }
+}
+
+// Content formats decode from memory; name formats read their file. Either
+// way the entry's own code gives the seed's 2 x 1 picture.
+TEST(PictureFormats, EachEntryReadsItsOwnSeed) {
+  const std::vector<Seed> seeds = Seeds();
+  testing::TempDir dir;
+  for (const PictureFormat& format : PictureFormats()) {
+    const Bytes& bytes = SeedOf(seeds, format).bytes;
+    TextureImage image;
+    if (format.sniff != nullptr) {
+      ASSERT_NE(format.decode, nullptr) << format.name;
+      EXPECT_TRUE(format.name_tail.empty()) << format.name;
+      image = format.decode(bytes.data(), bytes.size(), "seed");
+      if (format.read_size != nullptr) {
+        const PictureSize size = format.read_size(bytes.data(), bytes.size(), "seed");
+        EXPECT_EQ(size.width, 2) << format.name;
+        EXPECT_EQ(size.height, 1) << format.name;
+      }
+    } else {
+      ASSERT_NE(format.read_file, nullptr) << format.name;
+      EXPECT_EQ(format.decode, nullptr) << format.name;
+      const std::string path = dir.Write("seed" + std::string(format.extensions.front()), bytes);
+      EXPECT_EQ(FormatChosenByName(path), &format);
+      EXPECT_EQ(FormatChosenByName(Upper("seed" + std::string(format.extensions.front()))), &format);
+      image = format.read_file(path);
+    }
+    EXPECT_EQ(image.width, 2) << format.name;
+    EXPECT_EQ(image.height, 1) << format.name;
+  }
+}
+
+TEST(PictureFormats, EveryExtensionStepsThroughTheFolder) {
+  for (const PictureFormat& format : PictureFormats()) {
+    ASSERT_FALSE(format.extensions.empty()) << format.name;
+    for (const std::string_view extension : format.extensions) {
+      EXPECT_TRUE(HasPictureExtension("a" + std::string(extension))) << extension;
+      EXPECT_TRUE(HasPictureExtension("A" + Upper(extension))) << extension;
+    }
+  }
+}
+
+TEST(FormatNames, ReadAsTheyAlwaysHave) {
+  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG or WebP");
+  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP or QVX");
+  EXPECT_EQ(NotAPictureReason(),
+            "is not a picture texcube can read (a BMP, PNG, JPEG or WebP file, or a QVX texture "
+            "named *.qvx)");
+}
+
+}  // namespace
+}  // namespace texcube

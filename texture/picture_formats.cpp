@@ -1,0 +1,58 @@
+#include "texture/picture_formats.h"
+
+#include "texture/bmp_decoder.h"
+#include "texture/jpeg_decoder.h"
+#include "texture/png_decoder.h"
+#include "texture/qvx_reader.h"
+#include "texture/webp_decoder.h"
+
+namespace texcube {
+namespace {
+
+PictureFormat ByContent(std::string_view name, std::vector<std::string_view> extensions,
+                        PictureFormat::Sniff sniff, PictureFormat::Decode decode,
+                        PictureFormat::ReadSize read_size) {
+  PictureFormat format;
+  format.name = name;
+  format.extensions = std::move(extensions);
+  format.sniff = sniff;
+  format.decode = decode;
+  format.read_size = read_size;
+  return format;
+}
+
+PictureFormat ByName(std::string_view name, std::vector<std::string_view> extensions,
+                     std::string_view name_tail, PictureFormat::ReadFile read_file) {
+  PictureFormat format;
+  format.name = name;
+  format.extensions = std::move(extensions);
+  format.name_tail = name_tail;
+  format.read_file = read_file;
+  return format;
+}
+
+std::vector<PictureFormat> MakeFormats() {
+  PictureFormat bmp = ByContent("BMP", {".bmp", ".rle"}, LooksLikeBmp, DecodeBmp, ReadBmpSize);
+  // "BM" is two bytes that other data may start with; the longer signatures
+  // go first, so that a file matching one of them is never taken for a BMP.
+  bmp.sniffed_last = true;
+  return {
+      bmp,
+      ByContent("PNG", {".png"}, LooksLikePng, DecodePng, ReadPngSize),
+      ByContent("JPEG", {".jpg", ".jpeg"}, LooksLikeJpeg, DecodeJpeg, ReadJpegSize),
+      ByContent("WebP", {".webp"}, LooksLikeWebp, DecodeWebp, ReadWebpSize),
+      // Only the last three characters count, so "archivexqvx" is one too.
+      // Read from the file rather than from memory: the pixels go straight
+      // into the image, and a file cut short keeps the rest black.
+      ByName("QVX", {".qvx"}, "QVX", ReadQvxFile),
+  };
+}
+
+}  // namespace
+
+const std::vector<PictureFormat>& PictureFormats() {
+  static const std::vector<PictureFormat> formats = MakeFormats();
+  return formats;
+}
+
+}  // namespace texcube

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "image/texture_image.h"
+#include "texture/picture_size.h"
+
+namespace texcube {
+
+// One format texcube reads. Either its content says what it is (sniff over
+// the first bytes, then decode from memory), or the end of the file's name
+// alone chooses it and it is read straight from the file: QVX, whose header
+// is two floats that any file may start with.
+struct PictureFormat {
+  using Sniff = bool (*)(const std::uint8_t* data, std::size_t size);
+  using Decode = TextureImage (*)(const std::uint8_t* data, std::size_t size,
+                                  const std::string& file);
+  using ReadSize = PictureSize (*)(const std::uint8_t* data, std::size_t size,
+                                   const std::string& file);
+  using ReadFile = TextureImage (*)(const std::string& path);
+
+  std::string_view name;                     // as users read it: "JPEG", "WebP"
+  std::vector<std::string_view> extensions;  // lower case, with the dot
+
+  // Recognised by content.
+  Sniff sniff = nullptr;
+  bool sniffed_last = false;  // a signature short enough for other data to start with
+  Decode decode = nullptr;
+  ReadSize read_size = nullptr;  // the header's size without decoding; nullptr when none
+
+  // Chosen by name: a name ending in name_tail, letters in any case.
+  std::string_view name_tail;
+  ReadFile read_file = nullptr;
+};
+
+// Every format, in the order the usage texts list them. A new format is its
+// decoder and one entry here.
+const std::vector<PictureFormat>& PictureFormats();
+
+}  // namespace texcube
