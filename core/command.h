@@ -37,6 +37,8 @@ enum class Action {
   LeaveFullscreen,
   Screenshot,
   ToggleHelp,
+  ToggleCubeMap,
+  ToggleInside,
   MessageTimedOut,
   Close,
 };

@@ -20,6 +20,8 @@ class PictureFiles {
   // the next or previous picture of its folder (see StepCandidates).
   virtual std::vector<std::string> StepCandidates(const std::string& current,
                                                   StepDirection direction) = 0;
+  // The names of the picture files in folder.
+  virtual std::vector<std::string> FolderPictures(const std::string& folder) = 0;
   // Saves a screenshot of frame beside the picture at picture_path (or in the
   // working folder) and returns the path it went to.
   virtual std::string SaveScreenshot(const TextureImage& frame,

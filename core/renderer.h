@@ -18,7 +18,10 @@ class Renderer {
   // replacing what they showed. Nothing on success; otherwise the reason, and
   // the faces show what they showed before.
   virtual std::optional<std::string> Upload(const std::vector<TextureImage>& images,
-                                            const FaceSlots& slots) = 0;
+                                            const FaceSlots& slots, FaceMapping mapping) = 0;
+  // From outside the cube (the start) or from its centre, looking along -z
+  // with a vertical field of view of fov_degrees; the next frame shows it.
+  virtual void SetInside(bool inside, float fov_degrees) = 0;
   // Draws the frame on screen once more and gives back its pixels (RGB,
   // bottom row first); nothing when they could not be read.
   virtual std::optional<TextureImage> ReadFrame() = 0;

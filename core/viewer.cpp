@@ -1,5 +1,7 @@
 #include "core/viewer.h"
 
+#include <algorithm>
+
 #include "core/help_text.h"
 #include "core/view_commands.h"
 
@@ -59,6 +61,10 @@ void Viewer::Apply(const Command& command) {
     case Action::MessageTimedOut:
     case Action::Close:
       return ApplyWindowCommand(command);
+    case Action::ToggleCubeMap:
+      return ToggleCubeMap();
+    case Action::ToggleInside:
+      return ToggleInside();
   }
 }
 
@@ -86,13 +92,18 @@ void Viewer::ApplyViewCommand(const Command& command) {
   ViewerWindow& w = ports_.window;
   switch (command.action) {
     case Action::ResetView:
+      // Inside, back to facing +Z at the first field of view.
+      if (inside_ && fov_degrees_ != kStartFieldOfView) {
+        fov_degrees_ = kStartFieldOfView;
+        ports_.renderer.SetInside(true, fov_degrees_);
+      }
       return ResetView(state_, w);
     case Action::ScaleUp:
-      return ScaleByNotches(state_, w, 1);
+      return inside_ ? Zoom(1) : ScaleByNotches(state_, w, 1);
     case Action::ScaleDown:
-      return ScaleByNotches(state_, w, -1);
+      return inside_ ? Zoom(-1) : ScaleByNotches(state_, w, -1);
     case Action::Wheel:
-      return ScaleByNotches(state_, w, command.notches);
+      return inside_ ? Zoom(command.notches) : ScaleByNotches(state_, w, command.notches);
     default:
       return Turn(command.action);
   }
@@ -124,6 +135,23 @@ void Viewer::Turn(Action action) {
   }
 }
 
+// I: the eye at the cube's centre, or back outside; the view keeps its turn.
+void Viewer::ToggleInside() {
+  inside_ = !inside_;
+  ports_.renderer.SetInside(inside_, fov_degrees_);
+  ports_.window.DrawFrame();
+}
+
+// Enlarging narrows the field of view, 5 degrees a notch, within 30 to 120.
+void Viewer::Zoom(int notches) {
+  const float fov = std::clamp(fov_degrees_ - kFieldOfViewStep * static_cast<float>(notches),
+                               kNarrowestFieldOfView, kWidestFieldOfView);
+  if (fov == fov_degrees_) return;
+  fov_degrees_ = fov;
+  ports_.renderer.SetInside(true, fov_degrees_);
+  ports_.window.DrawFrame();
+}
+
 void Viewer::ToggleHelp() {
   if (help_shown_) {
     ports_.overlay.HideHelp();
@@ -138,8 +166,7 @@ void Viewer::ToggleHelp() {
 // A help panel on show names the picture now on the cube.
 void Viewer::RefreshHelp() {
   if (!help_shown_) return;
-  ports_.overlay.ShowHelp(HelpText(state_.TextureFileName, static_cast<int>(state_.TextureWidth),
-                                   static_cast<int>(state_.TextureHeight)));
+  ports_.overlay.ShowHelp(HelpText(PictureLines(faces_)));
 }
 
 }  // namespace texcube

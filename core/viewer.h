@@ -6,6 +6,7 @@
 #include "core/command.h"
 #include "core/command_sink.h"
 #include "core/dialogs.h"
+#include "core/face_loading.h"
 #include "core/face_set.h"
 #include "core/file_watch.h"
 #include "core/overlay.h"
@@ -32,6 +33,12 @@ struct ViewerPorts {
 
 enum class LoadOutcome { Loaded, Cancelled };
 
+// Inside the cube the wheel and +/- change the vertical field of view.
+constexpr float kStartFieldOfView = 75.0f;
+constexpr float kFieldOfViewStep = 5.0f;
+constexpr float kNarrowestFieldOfView = 30.0f;
+constexpr float kWidestFieldOfView = 120.0f;
+
 // The viewer without a toolkit: the view (the viewer state record), the
 // pictures on the cube, and the one way every input changes them, Apply.
 // The mouse gestures go to their own handlers on state() (see
@@ -47,12 +54,16 @@ class Viewer final : public CommandSink {
   const FaceSet& faces() const { return faces_; }
 
   // Start-up: the first picture into the record (TextureFileName,
-  // TextureData and the size) from initial_path when given, else from the
-  // dialog; a file that cannot be read is reported and the dialog opens
-  // again in its folder, until one loads or the user cancels.
+  // TextureData and the size) from the request's files when given, else
+  // from the dialog; a file that cannot be read is reported and the dialog
+  // opens again in its folder, until one loads or the user cancels. A cube
+  // map request makes the viewer read pictures as cube maps from then on;
+  // the record holds the +X face until FirstPictureShown.
+  LoadOutcome ChooseFirstPicture(const FaceRequest& first);
+  // The same for one picture on six faces, initial_path empty for the dialog.
   LoadOutcome ChooseFirstPicture(const std::string& initial_path);
   // The scene set-up has uploaded the record's picture: the decoded copy
-  // goes, the picture is on every face and its file is watched.
+  // goes, the faces show what was chosen and its files are watched.
   void FirstPictureShown();
 
   void Apply(const Command& command) override;
@@ -67,8 +78,12 @@ class Viewer final : public CommandSink {
   void OpenDrop(const std::string& path);
   void Step(StepDirection direction);
   void Reload();
-  // The one way a new picture reaches the cube (see viewer_pictures.cpp).
-  std::optional<FileError> ShowPicture(const std::string& path);
+  // The one way new pictures reach the cube (see viewer_pictures.cpp).
+  std::optional<FileError> ShowFaces(const FaceRequest& request, const LoadRules& rules);
+  void PutOnCube(LoadedFaces loaded, const FaceRequest& request);
+  void ToggleCubeMap();
+  void ToggleInside();
+  void Zoom(int notches);
   void Turn(Action action);
   void ToggleHelp();
   void RefreshHelp();
@@ -78,6 +93,16 @@ class Viewer final : public CommandSink {
   ViewerState& state_;
   ViewerPorts ports_;
   FaceSet faces_;
+  // What faces_ was read from, for reloads.
+  FaceRequest source_;
+  // The six files of the last cube map of six, for C to go back to.
+  FaceRequest six_files_;
+  // The start-up's faces, until the scene set-up has shown the record.
+  LoadedFaces first_;
+  // Pictures opened are read as cube maps.
+  bool cube_mode_ = false;
+  bool inside_ = false;
+  float fov_degrees_ = kStartFieldOfView;
   bool help_shown_ = false;
   // The dialog runs an event loop of its own, in which the window still
   // gets its keys: one dialog at a time.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/screenshot/screenshot_name.h"
@@ -46,6 +47,14 @@ std::vector<std::string> DiskFiles::StepCandidates(const std::string& current,
       ListFolder(FolderOf(current)), NameOf(current), direction, HasPictureExtension);
   for (std::string& name : paths) name = SiblingPath(current, name);
   return paths;
+}
+
+std::vector<std::string> DiskFiles::FolderPictures(const std::string& folder) {
+  std::vector<std::string> names = ListFolder(folder);
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& name) { return !HasPictureExtension(name); }),
+              names.end());
+  return names;
 }
 
 std::string DiskFiles::SaveScreenshot(const TextureImage& frame, const std::string& picture_path) {

@@ -14,6 +14,7 @@ class DiskFiles final : public PictureFiles {
   TextureImage Read(const std::string& path) override;
   std::vector<std::string> StepCandidates(const std::string& current,
                                           StepDirection direction) override;
+  std::vector<std::string> FolderPictures(const std::string& folder) override;
   std::string SaveScreenshot(const TextureImage& frame, const std::string& picture_path) override;
 };
 

@@ -17,10 +17,11 @@ void FaceTextures::CreateFirst() {
   glGenTextures(1, objects_.data());
   glBindTexture(GL_TEXTURE_2D, objects_[0]);
   slots_ = {};
+  mapping_ = FaceMapping::Repeated;
 }
 
 std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>& images,
-                                                 const FaceSlots& slots,
+                                                 const FaceSlots& slots, FaceMapping mapping,
                                                  std::uint8_t& ListBuilt) {
   const GLint max_side = MaxTextureSide();
   for (const TextureImage& image : images) {
@@ -48,8 +49,9 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
                      objects_.data() + images.size());
     objects_.resize(images.size());
   }
-  if (objects_ != before || slots != slots_) ListBuilt = 0;
+  if (objects_ != before || slots != slots_ || mapping != mapping_) ListBuilt = 0;
   slots_ = slots;
+  mapping_ = mapping;
   return std::nullopt;
 }
 

@@ -23,17 +23,21 @@ class FaceTextures {
   void CreateFirst();
   // The object face k binds (k indexed by Face).
   GLuint ForFace(int face) const { return objects_.empty() ? 0 : objects_[slots_[face]]; }
+  FaceMapping mapping() const { return mapping_; }
 
   // Replaces the pictures: images[i] goes into object i (made when there is
   // none yet, with the fixed parameters), and face k shows images[slots[k]].
-  // A picture the GL would not take leaves everything as it was and comes
-  // back as the reason. ListBuilt drops to 0 when a face's object changed.
+  // mapping says how the pictures lie on the faces. A picture the GL would
+  // not take leaves everything as it was and comes back as the reason.
+  // ListBuilt drops to 0 when a face's object or the mapping changed.
   std::optional<std::string> Replace(const std::vector<TextureImage>& images,
-                                     const FaceSlots& slots, std::uint8_t& ListBuilt);
+                                     const FaceSlots& slots, FaceMapping mapping,
+                                     std::uint8_t& ListBuilt);
 
  private:
   std::vector<GLuint> objects_;
   FaceSlots slots_{};
+  FaceMapping mapping_ = FaceMapping::Repeated;
 };
 
 // The texture parameters of every picture on the cube: clamped at the edges

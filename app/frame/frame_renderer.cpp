@@ -32,11 +32,22 @@ constexpr Face kCubeFaces[6] = {Face::PosZ, Face::NegZ, Face::PosY,
 // The first rebuild finds only the base matrix on the stack: its pop records
 // GL_STACK_UNDERFLOW and changes nothing, so the push still copies the base.
 // From then on the stack holds exactly the base and its rotated copy.
-void ApplyModelTransform(ViewerState& s) {
+void ApplyModelTransform(ViewerState& s, const CubeScene& scene) {
   glPopMatrix();
   glPushMatrix();
   Matrix16 m;
   RotationMatrix(m, s.Orientation);
+  if (scene.inside) {
+    // The turned cube mirrored in z: +Z lies ahead at z = -1 and reads as it
+    // does from outside, and a drag turns about the mirrored axis, so the
+    // scene follows the pointer. The size means nothing around the eye: the
+    // field of view zooms instead.
+    glScalef(1, 1, -1);
+    glMultMatrixf(m.data());
+    glDisable(GL_NORMALIZE);
+    s.MatrixDirty = false;
+    return;
+  }
   glMultMatrixf(m.data());
   // Exactly 1.0: any other factor, even one a rounding away, changes the
   // length of transformed normals.
@@ -47,6 +58,29 @@ void ApplyModelTransform(ViewerState& s) {
   }
   glScalef(s.ScaleFactor, s.ScaleFactor, s.ScaleFactor);
   s.MatrixDirty = false;
+}
+
+// A cube-map face's picture, upright as the cube folds from a horizontal
+// cross: (s, t) for a corner of the face, t = 0 at the picture's bottom row.
+void CubeMapCoordinates(Face face, const CubeVertex& v, GLfloat& s, GLfloat& t) {
+  switch (face) {
+    case Face::PosX: s = (1 - v.z) / 2, t = (v.y + 1) / 2; return;
+    case Face::NegX: s = (v.z + 1) / 2, t = (v.y + 1) / 2; return;
+    case Face::PosY: s = (v.x + 1) / 2, t = (1 - v.z) / 2; return;
+    case Face::NegY: s = (v.x + 1) / 2, t = (v.z + 1) / 2; return;
+    case Face::PosZ: s = (v.x + 1) / 2, t = (v.y + 1) / 2; return;
+    case Face::NegZ: s = (1 - v.x) / 2, t = (v.y + 1) / 2; return;
+  }
+}
+
+void EmitFace(int face, FaceMapping mapping) {
+  for (int k = 4 * face; k < 4 * face + 4; ++k) {
+    const CubeVertex& v = kCube[k];
+    GLfloat s = v.s, t = v.t;
+    if (mapping == FaceMapping::CubeMap) CubeMapCoordinates(kCubeFaces[face], v, s, t);
+    glTexCoord2f(s, t);
+    glVertex3f(v.x, v.y, v.z);
+  }
 }
 
 // The clear belongs to the list, so replaying it redraws the whole frame.
@@ -60,10 +94,7 @@ void CompileCube(ViewerState& s, const FaceTextures& textures) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
     for (; face < 6 && textures.ForFace(static_cast<int>(kCubeFaces[face])) == texture; ++face) {
-      for (int v = 4 * face; v < 4 * face + 4; ++v) {
-        glTexCoord2f(kCube[v].s, kCube[v].t);
-        glVertex3f(kCube[v].x, kCube[v].y, kCube[v].z);
-      }
+      EmitFace(face, textures.mapping());
     }
     glEnd();
   }
@@ -73,12 +104,12 @@ void CompileCube(ViewerState& s, const FaceTextures& textures) {
 
 }  // namespace
 
-void Form_Paint(ViewerState& s, const FaceTextures& textures, SwapTarget& target) {
-  if (s.MatrixDirty) ApplyModelTransform(s);
+void Form_Paint(ViewerState& s, const CubeScene& scene, SwapTarget& target) {
+  if (s.MatrixDirty) ApplyModelTransform(s, scene);
   if (s.ListBuilt == 1) {
     glCallList(kCubeList);
   } else {
-    CompileCube(s, textures);
+    CompileCube(s, scene.textures);
   }
   target.SwapBuffers();
 }

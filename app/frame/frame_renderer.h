@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/face_textures.h"
+#include "app/frame/cube_scene.h"
 #include "app/frame/swap_target.h"
 #include "core/viewer_state.h"
 
@@ -14,6 +14,6 @@ constexpr unsigned kCubeList = 1;
 // after ListBuilt was cleared), each face binding its texture object, and
 // replays it afterwards, then swaps. Expects the model-view stack the scene
 // set-up leaves (the base translation at the bottom) and allocates nothing.
-void Form_Paint(ViewerState& s, const FaceTextures& textures, SwapTarget& target);
+void Form_Paint(ViewerState& s, const CubeScene& scene, SwapTarget& target);
 
 }  // namespace texcube

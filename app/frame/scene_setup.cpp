@@ -7,12 +7,12 @@
 
 namespace texcube {
 
-bool SetupScene(const ViewerState& s, FaceTextures& textures, float client_width,
+bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
                 float client_height) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  textures.CreateFirst();
+  scene.textures.CreateFirst();
   const bool uploaded = UploadTexture(s, MaxTextureSide());
   SetFixedTextureParameters();
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);

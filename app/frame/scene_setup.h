@@ -1,18 +1,18 @@
 #pragma once
 
-#include "app/frame/face_textures.h"
+#include "app/frame/cube_scene.h"
 #include "core/viewer_state.h"
 
 namespace texcube {
 
 // The fixed GL state for the whole run, in this order: depth test, unpack
-// alignment, the texture upload (into the first object of textures, on all
-// six faces), texture parameters and environment, flat shading, the start-up
+// alignment, the texture upload (into the scene's first texture object, on
+// all six faces), texture parameters and environment, flat shading, the start-up
 // frustum, the viewport for the client size and the base model-view
 // translation. Needs a current context. Returns false when the GL does not
 // take the texture (out of memory, or a texture image whose buffer does not
 // match its size); the state is then set up otherwise.
-bool SetupScene(const ViewerState& s, FaceTextures& textures, float client_width,
+bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
                 float client_height);
 
 }  // namespace texcube

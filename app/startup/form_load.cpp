@@ -18,20 +18,20 @@ std::string UploadFailure(const ViewerState& s) {
 
 }  // namespace
 
-int Form_Load(MainWindow& frmMain, Viewer& viewer, const std::string& initial_path) {
+int Form_Load(MainWindow& frmMain, Viewer& viewer, const FaceRequest& first) {
   ViewerState& s = viewer.state();
   StartInteraction(s, frmMain);
   frmMain.ShowCentred();
   // A window closed while the dialog was up counts as a cancel: there is
   // no one left to show the cube to.
-  if (viewer.ChooseFirstPicture(initial_path) == LoadOutcome::Cancelled || s.QuitRequested) {
+  if (viewer.ChooseFirstPicture(first) == LoadOutcome::Cancelled || s.QuitRequested) {
     frmMain.Close();
     return 0;
   }
   s.ListBuilt = 0;
   frmMain.CreateGlSurface();
   frmMain.CreateRenderContext();
-  if (!SetupScene(s, frmMain.textures(), frmMain.ClientWidth(), frmMain.ClientHeight())) {
+  if (!SetupScene(s, frmMain.scene(), frmMain.ClientWidth(), frmMain.ClientHeight())) {
     FatalError(frmMain, UploadFailure(s));
   }
   viewer.FirstPictureShown();

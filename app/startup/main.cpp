@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
   // On the stack: a fatal error or a lost display ends the program with
   // exit(), which leaves the window to the operating system.
   texcube::Shell shell;
-  return shell.Run(line.image);
+  return shell.Run({line.files, line.cube, line.layout});
 }

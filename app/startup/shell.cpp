@@ -4,8 +4,8 @@
 
 namespace texcube {
 
-int Shell::Run(const std::string& initial_path) {
-  return Form_Load(frmMain_, viewer_, initial_path);
+int Shell::Run(const FaceRequest& first) {
+  return Form_Load(frmMain_, viewer_, first);
 }
 
 }  // namespace texcube

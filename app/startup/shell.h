@@ -25,7 +25,7 @@ class Shell final : public CommandSink {
   Shell& operator=(const Shell&) = delete;
 
   // Form_Load: the whole run; the exit status.
-  int Run(const std::string& initial_path);
+  int Run(const FaceRequest& first);
 
   void Apply(const Command& command) override { viewer_.Apply(command); }
 

@@ -20,7 +20,7 @@ int GlSurface::handle(int event) {
   return Fl_Gl_Window::handle(event);
 }
 
-void GlSurface::draw() { Form_Paint(parts_.state, parts_.textures, *this); }
+void GlSurface::draw() { Form_Paint(parts_.state, parts_.scene, *this); }
 
 // Replaces Fl_Gl_Window::flush, which swaps once more after draw(): the
 // frame swaps itself, as every frame drawn outside a paint event must.

@@ -2,7 +2,7 @@
 
 #include <FL/Fl_Gl_Window.H>
 
-#include "app/frame/face_textures.h"
+#include "app/frame/cube_scene.h"
 #include "app/frame/frame_capture.h"
 #include "app/frame/swap_target.h"
 #include "app/input/drop_events.h"
@@ -16,7 +16,7 @@ namespace texcube {
 struct SurfaceParts {
   ViewerState& state;
   ViewerWindow& window;  // the main window, whose client size the mouse maps
-  const FaceTextures& textures;
+  const CubeScene& scene;
   OverlayLayer& overlay;
   DropReceiver& drops;
 };

@@ -69,7 +69,7 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::CreateGlSurface() {
   begin();
-  surface_ = new GlSurface(w(), h(), {state_, *this, textures_, overlay_, drops_});
+  surface_ = new GlSurface(w(), h(), {state_, *this, scene_, overlay_, drops_});
   end();
   resizable(surface_);
   overlay_.SetSurface(surface_);
@@ -106,9 +106,14 @@ void MainWindow::ToggleFullscreen() {
 void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 
 std::optional<std::string> MainWindow::Upload(const std::vector<TextureImage>& images,
-                                              const FaceSlots& slots) {
+                                              const FaceSlots& slots, FaceMapping mapping) {
   if (!MakeContextCurrent()) return std::string("the window is closing");
-  return textures_.Replace(images, slots, state_.ListBuilt);
+  return scene_.textures.Replace(images, slots, mapping, state_.ListBuilt);
+}
+
+void MainWindow::SetInside(bool inside, float fov_degrees) {
+  if (!MakeContextCurrent()) return;
+  SetEyePosition(scene_, state_, inside, fov_degrees, ClientWidth(), ClientHeight());
 }
 
 std::optional<TextureImage> MainWindow::ReadFrame() {
@@ -158,7 +163,7 @@ void MainWindow::resize(int x, int y, int width, int height) {
   Fl_Window::resize(x, y, width, height);
   if (!size_changed || state_.hRC == nullptr) return;
   surface_->make_current();
-  Form_Resize(state_, textures_, *surface_, ClientWidth(), ClientHeight());
+  Form_Resize(state_, scene_, *surface_, ClientWidth(), ClientHeight());
 }
 
 }  // namespace texcube

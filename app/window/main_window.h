@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame/face_textures.h"
+#include "app/frame/cube_scene.h"
 #include "app/input/drop_events.h"
 #include "app/overlay/overlay_layer.h"
 #include "app/window/fullscreen.h"
@@ -48,7 +48,8 @@ class MainWindow : public Fl_Window,
 
   // Renderer
   std::optional<std::string> Upload(const std::vector<TextureImage>& images,
-                                    const FaceSlots& slots) override;
+                                    const FaceSlots& slots, FaceMapping mapping) override;
+  void SetInside(bool inside, float fov_degrees) override;
   std::optional<TextureImage> ReadFrame() override;
 
   void ShowCentred();
@@ -58,7 +59,7 @@ class MainWindow : public Fl_Window,
   // hRC := a new context for the GL child, made current; asks for a swap
   // interval where the GLX has one.
   void CreateRenderContext();
-  FaceTextures& textures() { return textures_; }
+  CubeScene& scene() { return scene_; }
 
   int handle(int event) override;
   // Form_Resize runs only when the client size really changes: X11 also
@@ -74,7 +75,7 @@ class MainWindow : public Fl_Window,
   CommandSink& commands_;
   OverlayLayer& overlay_;
   DropReceiver drops_;
-  FaceTextures textures_;
+  CubeScene scene_;
   GlSurface* surface_ = nullptr;
   Fullscreen fullscreen_;
 };

@@ -27,6 +27,8 @@ enum KeyRowIndex {
   kLeaveFullscreenRow,
   kScreenshotRow,
   kHelpRow,
+  kCubeMapRow,
+  kInsideRow,
 };
 
 inline constexpr KeyRow kKeyRows[] = {
@@ -41,6 +43,8 @@ inline constexpr KeyRow kKeyRows[] = {
     {"Escape", "leave fullscreen"},
     {"F12", "save a screenshot"},
     {"F1, ?", "show or hide this help"},
+    {"C", "cube map on and off"},
+    {"I", "inside the cube, looking out"},
 };
 
 // One key of a row: a named key, or (Key::Character) the character a key
@@ -87,6 +91,10 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kScreenshotRow, Key::F12, 0, false, Action::Screenshot, Action::Screenshot},
     {kHelpRow, Key::F1, 0, false, Action::ToggleHelp, Action::ToggleHelp},
     {kHelpRow, Key::Character, '?', false, Action::ToggleHelp, Action::ToggleHelp},
+    {kCubeMapRow, Key::Character, 'c', false, Action::ToggleCubeMap, Action::ToggleCubeMap},
+    {kCubeMapRow, Key::Character, 'C', false, Action::ToggleCubeMap, Action::ToggleCubeMap},
+    {kInsideRow, Key::Character, 'i', false, Action::ToggleInside, Action::ToggleInside},
+    {kInsideRow, Key::Character, 'I', false, Action::ToggleInside, Action::ToggleInside},
 };
 
 }  // namespace texcube

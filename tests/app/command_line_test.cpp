@@ -13,28 +13,38 @@ TEST(CommandLineTest, EachFormOfTheCommandLine) {
   const struct {
     std::vector<std::string> args;
     Action action;
-    std::string image;
+    std::vector<std::string> files;
+    bool cube = false;
+    std::string layout;
   } cases[] = {
-      {{}, Action::Run, ""},
-      {{"samples/texcube.bmp"}, Action::Run, "samples/texcube.bmp"},
-      {{"--help"}, Action::Help, ""},
-      {{"--version"}, Action::Version, ""},
-      {{"x.bmp", "--help"}, Action::Help, ""},
-      {{"--", "-odd name.bmp"}, Action::Run, "-odd name.bmp"},
-      {{"--", "--help"}, Action::Run, "--help"},
-      {{"-"}, Action::Run, "-"},
-      {{"--verbose"}, Action::UsageError, ""},
-      {{"-h"}, Action::UsageError, ""},
-      {{"a.bmp", "b.bmp"}, Action::UsageError, ""},
-      {{""}, Action::UsageError, ""},
-      {{"-display", ":0"}, Action::UsageError, ""},
+      {{}, Action::Run, {}, false, ""},
+      {{"samples/texcube.bmp"}, Action::Run, {"samples/texcube.bmp"}, false, ""},
+      {{"--help"}, Action::Help, {}, false, ""},
+      {{"--version"}, Action::Version, {}, false, ""},
+      {{"x.bmp", "--help"}, Action::Help, {}, false, ""},
+      {{"--", "-odd name.bmp"}, Action::Run, {"-odd name.bmp"}, false, ""},
+      {{"--", "--help"}, Action::Run, {"--help"}, false, ""},
+      {{"-"}, Action::Run, {"-"}, false, ""},
+      {{"--verbose"}, Action::UsageError, {}, false, ""},
+      {{"-h"}, Action::UsageError, {}, false, ""},
+      {{"a.bmp", "b.bmp"}, Action::UsageError, {}, false, ""},
+      {{""}, Action::UsageError, {}, false, ""},
+      {{"-display", ":0"}, Action::UsageError, {}, false, ""},
+      {{"--cube", "cross.png"}, Action::Run, {"cross.png"}, true, ""},
+      {{"--cube", "1", "2", "3", "4", "5", "6"}, Action::Run, {"1", "2", "3", "4", "5", "6"}, true, ""},
+      {{"--layout=vstrip", "s.png"}, Action::Run, {"s.png"}, true, "vstrip"},
+      {{"--cube", "a.png", "b.png"}, Action::UsageError, {}, false, ""},
+      {{"--cube"}, Action::UsageError, {}, false, ""},
+      {{"--layout=diamond", "s.png"}, Action::UsageError, {}, false, ""},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     std::string shown;
     for (const auto& a : c.args) shown += "'" + a + "' ";
     EXPECT_EQ(line.action, c.action) << shown;
-    EXPECT_EQ(line.image, c.image) << shown;
+    EXPECT_EQ(line.files, c.files) << shown;
+    EXPECT_EQ(line.cube, c.cube) << shown;
+    EXPECT_EQ(line.layout, c.layout) << shown;
     EXPECT_EQ(line.error.empty(), c.action != Action::UsageError) << shown;
   }
 }

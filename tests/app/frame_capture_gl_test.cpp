@@ -46,18 +46,18 @@ TEST(FrameCaptureGl, ReadsTheFrameAboutToBeShownExactly) {
   state.TextureWidth = 2;
   state.TextureHeight = 2;
   state.TextureData = {0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
-  FaceTextures textures;
-  ASSERT_TRUE(SetupScene(state, textures, kWidth, kHeight));
+  CubeScene scene;
+  ASSERT_TRUE(SetupScene(state, scene, kWidth, kHeight));
   CapturingTarget target(gl);
   // The first frame and the first read-back build code inside Mesa, which
   // allocates; from then on neither allocates.
   target.capture.Request(kWidth, kHeight);
-  Form_Paint(state, textures, target);
-  Form_Paint(state, textures, target);
+  Form_Paint(state, scene, target);
+  Form_Paint(state, scene, target);
 
   target.capture.Request(kWidth, kHeight);
   const long before = AllocationCount();
-  Form_Paint(state, textures, target);
+  Form_Paint(state, scene, target);
   EXPECT_EQ(AllocationCount(), before) << "the frame allocates nothing, capture or not";
   ASSERT_TRUE(target.capture.taken());
   const auto& rgb = target.capture.frame().rgb;

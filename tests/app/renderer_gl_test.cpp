@@ -56,15 +56,15 @@ std::vector<GLint> Viewport() {
 // A window whose frames go through the renderer, for SpinStep and scale moves.
 class RenderingWindow : public ViewerWindow {
  public:
-  RenderingWindow(ViewerState& state, const FaceTextures& textures, GlTestContext& gl)
-      : state_(state), textures_(textures), gl_(gl) {}
+  RenderingWindow(ViewerState& state, const CubeScene& scene, GlTestContext& gl)
+      : state_(state), scene_(scene), gl_(gl) {}
   float ClientWidth() const override { return kWidth; }
   float ClientHeight() const override { return kHeight; }
-  void DrawFrame() override { Form_Paint(state_, textures_, gl_); }
+  void DrawFrame() override { Form_Paint(state_, scene_, gl_); }
 
  private:
   ViewerState& state_;
-  const FaceTextures& textures_;
+  const CubeScene& scene_;
   GlTestContext& gl_;
 };
 
@@ -83,7 +83,7 @@ class RendererTest : public ::testing::Test {
     state.TextureData = std::move(rgb);
   }
 
-  void SetUpScene() { ASSERT_TRUE(SetupScene(state, textures, kWidth, kHeight)); }
+  void SetUpScene() { ASSERT_TRUE(SetupScene(state, scene, kWidth, kHeight)); }
 
   // A left drag of 10 pixels from the centre: the cube turns about y.
   void StartSpin() {
@@ -95,8 +95,8 @@ class RendererTest : public ::testing::Test {
 
   GlTestContext gl{kWidth, kHeight};
   ViewerState state;
-  FaceTextures textures;
-  RenderingWindow window{state, textures, gl};
+  CubeScene scene;
+  RenderingWindow window{state, scene, gl};
 };
 
 TEST_F(RendererTest, SceneSetUpLeavesTheFixedStateAndTheStartUpFrustum) {
@@ -141,7 +141,7 @@ TEST_F(RendererTest, SceneSetUpLeavesTheFixedStateAndTheStartUpFrustum) {
 
 TEST_F(RendererTest, ResizeSetsViewportAndPerspectiveTimesLookAtThenDraws) {
   SetUpScene();
-  Form_Resize(state, textures, gl, 400, 200);
+  Form_Resize(state, scene, gl, 400, 200);
   // gluLookAt from (0, 0, 5) towards the origin, y up, is a shift by -5 in z.
   const Matrix look_at = Translation(0, 0, -5);
   ExpectMatrixNear(GlMatrix(GL_PROJECTION_MATRIX), Multiply(Perspective(40, 2, 1, 40), look_at),
@@ -155,14 +155,14 @@ TEST_F(RendererTest, ResizeSetsViewportAndPerspectiveTimesLookAtThenDraws) {
 
 TEST_F(RendererTest, ResizeWithoutAreaKeepsTheProjectionAndSetsOnlyTheViewport) {
   SetUpScene();
-  Form_Resize(state, textures, gl, 400, 200);
+  Form_Resize(state, scene, gl, 400, 200);
   while (glGetError() != GL_NO_ERROR) {
   }
   const Matrix before = GlMatrix(GL_PROJECTION_MATRIX);
-  Form_Resize(state, textures, gl, 400, 0);
+  Form_Resize(state, scene, gl, 400, 0);
   ExpectMatrixNear(GlMatrix(GL_PROJECTION_MATRIX), before, 0);
   EXPECT_EQ(Viewport(), (std::vector<GLint>{0, 0, 400, 0}));
-  Form_Resize(state, textures, gl, 0, 300);
+  Form_Resize(state, scene, gl, 0, 300);
   ExpectMatrixNear(GlMatrix(GL_PROJECTION_MATRIX), before, 0);
   EXPECT_EQ(GlInteger(GL_MATRIX_MODE), GL_MODELVIEW);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -174,7 +174,7 @@ TEST_F(RendererTest, DirtyPaintBuildsTranslateTimesRotationTimesScale) {
   NormalizeQuaternion(state.Orientation);
   state.ScaleFactor = 1.5f;
   state.MatrixDirty = true;
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
 
   Matrix16 rotation;
   RotationMatrix(rotation, state.Orientation);
@@ -190,7 +190,7 @@ TEST_F(RendererTest, DirtyPaintBuildsTranslateTimesRotationTimesScale) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_STACK_UNDERFLOW));
 
   state.MatrixDirty = true;
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "later rebuilds pop the copy";
   glPopMatrix();
   ExpectMatrixNear(GlMatrix(GL_MODELVIEW_MATRIX), Translation(0, 0, -4));
@@ -206,7 +206,7 @@ TEST_F(RendererTest, NormalizeIsOffExactlyAtScaleOne) {
   for (const auto& c : cases) {
     state.ScaleFactor = c.scale;
     state.MatrixDirty = true;
-    Form_Paint(state, textures, gl);
+    Form_Paint(state, scene, gl);
     EXPECT_EQ(glIsEnabled(GL_NORMALIZE), c.normalize ? GL_TRUE : GL_FALSE) << "scale " << c.scale;
   }
 }
@@ -236,12 +236,12 @@ TEST_F(RendererTest, FramesAllocateNothing) {
   StartSpin();
   for (int frame = 0; frame < 20; ++frame) {
     SpinStep(state, window);
-    Form_Paint(state, textures, gl);
+    Form_Paint(state, scene, gl);
   }
   const long before = AllocationCount();
   for (int frame = 0; frame < 100; ++frame) {
     SpinStep(state, window);
-    Form_Paint(state, textures, gl);
+    Form_Paint(state, scene, gl);
   }
   EXPECT_EQ(AllocationCount() - before, 0);
 }
@@ -256,8 +256,8 @@ TEST_F(RendererTest, CleanPaintsReplayTheListWithoutTouchingTheStack) {
   glTranslatef(7, 0, 0);
   const Matrix marked = GlMatrix(GL_MODELVIEW_MATRIX);
 
-  Form_Paint(state, textures, gl);
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
+  Form_Paint(state, scene, gl);
   ExpectMatrixNear(GlMatrix(GL_MODELVIEW_MATRIX), marked, 0);
   EXPECT_EQ(GlInteger(GL_MODELVIEW_STACK_DEPTH), 2);
   EXPECT_EQ(state.ListBuilt, 1);
@@ -266,12 +266,12 @@ TEST_F(RendererTest, CleanPaintsReplayTheListWithoutTouchingTheStack) {
 
 TEST_F(RendererTest, ReplayedListClearsAndRedrawsTheSameFrame) {
   SetUpScene();
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   const std::uint32_t centre = gl.PixelAt(kWidth / 2, kHeight / 2);
   glClearColor(0, 0, 1, 0);  // would show if the replay did not clear
   glClear(GL_COLOR_BUFFER_BIT);
   glClearColor(0, 0, 0, 0);
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   EXPECT_EQ(gl.PixelAt(kWidth / 2, kHeight / 2), centre);
   EXPECT_EQ(gl.PixelAt(2, 2), 0u);
 }
@@ -283,7 +283,7 @@ TEST_F(RendererTest, ReplayedListClearsAndRedrawsTheSameFrame) {
 // GL_DECAL).
 TEST_F(RendererTest, FrontFaceShowsEachTexelInItsQuadrantExactly) {
   SetUpScene();
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   const int left = kWidth * 5 / 12, right = kWidth * 7 / 12;    // quarter points of the face
   const int lower = kHeight * 5 / 12, upper = kHeight * 7 / 12;  // counted from the bottom
   EXPECT_EQ(gl.PixelAt(left, upper), kRed);
@@ -298,15 +298,15 @@ TEST_F(RendererTest, FrontFaceShowsEachTexelInItsQuadrantExactly) {
 // shows the new image with the parameters the scene set-up chose.
 TEST_F(RendererTest, ReplacedTextureImageShowsThroughTheSameListAndParameters) {
   SetUpScene();
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   ASSERT_EQ(gl.PixelAt(kWidth / 2 - 20, kHeight / 2 + 20), kRed);
   const GLint first = GlInteger(GL_TEXTURE_BINDING_2D);
   ASSERT_NE(first, 0) << "a texture object of its own, not GL's default";
   // 1 x 2: bottom green, top blue.
-  ASSERT_FALSE(textures.Replace({TextureImage{1, 2, {0, 0xFF, 0, 0, 0, 0xFF}}}, FaceSlots{},
-                                state.ListBuilt));
+  ASSERT_FALSE(scene.textures.Replace({TextureImage{1, 2, {0, 0xFF, 0, 0, 0, 0xFF}}}, FaceSlots{},
+                                      FaceMapping::Repeated, state.ListBuilt));
   EXPECT_EQ(state.ListBuilt, 1) << "one picture on six faces keeps its object and its list";
-  Form_Paint(state, textures, gl);
+  Form_Paint(state, scene, gl);
   EXPECT_EQ(gl.PixelAt(kWidth / 2 - 20, kHeight / 2 + 20), kGreen);
   EXPECT_EQ(gl.PixelAt(kWidth / 2 + 20, kHeight / 2 - 20), kBlue);
   GLint filter = 0;

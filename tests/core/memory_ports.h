@@ -16,11 +16,16 @@ namespace texcube::test {
 class MemoryRenderer final : public Renderer {
  public:
   std::optional<std::string> Upload(const std::vector<TextureImage>& images,
-                                    const FaceSlots& slots) override {
+                                    const FaceSlots& slots, FaceMapping how) override {
     if (refuse) return std::string("the GL is out of memory");
     uploads.push_back(images);
     faces = slots;
+    mapping = how;
     return std::nullopt;
+  }
+  void SetInside(bool in, float fov) override {
+    inside = in;
+    fov_degrees = fov;
   }
   std::optional<TextureImage> ReadFrame() override {
     ++frames_read;
@@ -32,6 +37,9 @@ class MemoryRenderer final : public Renderer {
   int frames_read = 0;
   std::vector<std::vector<TextureImage>> uploads;
   FaceSlots faces{};
+  FaceMapping mapping = FaceMapping::Repeated;
+  bool inside = false;
+  float fov_degrees = 0;
 };
 
 class MemoryOverlay final : public Overlay {
@@ -93,6 +101,7 @@ class MemoryFiles final : public PictureFiles {
     if (folder_unreadable) throw FileError(current, "the folder cannot be read");
     return direction == StepDirection::Next ? next : previous;
   }
+  std::vector<std::string> FolderPictures(const std::string&) override { return folder; }
   std::string SaveScreenshot(const TextureImage& frame, const std::string& picture) override {
     if (disk_full) throw FileError("/pics/shot.png", "No space left on device");
     saved.push_back(frame);
@@ -100,6 +109,7 @@ class MemoryFiles final : public PictureFiles {
   }
   std::map<std::string, TextureImage> pictures;
   std::vector<std::string> next, previous;
+  std::vector<std::string> folder;  // the names FolderPictures gives
   bool folder_unreadable = false;
   bool disk_full = false;
   std::vector<TextureImage> saved;

@@ -91,8 +91,8 @@ TEST(Viewer, TheFirstPictureShownGoesOnAllSixFacesAndIsWatched) {
   ViewerRig t;
   t.Start();
   EXPECT_TRUE(t.state.TextureData.empty()) << "the GL holds the pixels now";
-  ASSERT_EQ(t.viewer.faces().pictures.size(), 1u);
-  EXPECT_EQ(t.viewer.faces().pictures[0].path, "/pics/a.bmp");
+  EXPECT_EQ(t.viewer.faces().files, (std::vector<std::string>{"/pics/a.bmp"}));
+  EXPECT_EQ(t.viewer.faces().mapping, FaceMapping::Repeated);
   EXPECT_EQ(t.viewer.faces().slots, (FaceSlots{0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{"/pics/a.bmp"}));
 }
@@ -108,8 +108,8 @@ struct CommandCase {
 TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
   const auto shows = [](const std::string& path) {
     return [path](ViewerRig& t) {
-            EXPECT_EQ(t.state.TextureFileName, path);
-      EXPECT_EQ(t.viewer.faces().pictures.at(0).path, path);
+      EXPECT_EQ(t.state.TextureFileName, path);
+      EXPECT_EQ(t.viewer.faces().file, path);
       EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{path}));
       EXPECT_EQ(t.p.renderer.uploads.size(), 1u);
       EXPECT_GE(t.p.window.frames, 1);
@@ -117,21 +117,21 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
   };
   const auto says = [](const std::string& line) {
     return [line](ViewerRig& t) {
-            ASSERT_FALSE(t.p.overlay.messages.empty());
+      ASSERT_FALSE(t.p.overlay.messages.empty());
       EXPECT_EQ(t.p.overlay.messages.back(), line);
     };
   };
   const CommandCase cases[] = {
       {"nothing", nullptr, {Action::Nothing},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.p.window.frames, 0);
+         EXPECT_EQ(t.p.window.frames, 0);
          EXPECT_TRUE(t.p.overlay.messages.empty());
        }},
       {"open a file", nullptr, {Action::OpenFile, std::string("/pics/b.png")},
        shows("/pics/b.png")},
       {"open a file that fails", nullptr, {Action::OpenFile, std::string("/pics/gone.bmp")},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp") << "the picture stays";
+         EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp") << "the picture stays";
          EXPECT_TRUE(t.p.renderer.uploads.empty());
          EXPECT_EQ(t.p.overlay.messages.back(),
                    "Could not open \"/pics/gone.bmp\": No such file or directory");
@@ -140,7 +140,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        [](ViewerRig& t) { t.p.renderer.refuse = true; },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+         EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
          EXPECT_EQ(t.p.overlay.messages.back(),
                    "Could not open \"/pics/b.png\": the GL is out of memory");
        }},
@@ -153,12 +153,12 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        },
        {Action::OpenDialog},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.p.dialogs.folders, (std::vector<std::string>{"/pics"}));
+         EXPECT_EQ(t.p.dialogs.folders, (std::vector<std::string>{"/pics"}));
          EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
        }},
       {"the dialog cancelled", nullptr, {Action::OpenDialog},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+         EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
          EXPECT_TRUE(t.p.renderer.uploads.empty());
        }},
       {"the next picture, skipping a broken one",
@@ -167,7 +167,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        },
        {Action::NextPicture},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
          EXPECT_EQ(t.p.overlay.notes, (std::vector<std::string>{
                                              "Could not open \"/pics/broken.jpg\": No such file "
                                              "or directory"}));
@@ -192,9 +192,9 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        },
        {Action::Reload},
        [](ViewerRig& t) {
-                  ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
+         ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
          EXPECT_EQ(t.p.renderer.uploads[0][0].rgb, kGreen.rgb);
-         EXPECT_EQ(t.viewer.faces().pictures[0].width, 1);
+         EXPECT_EQ(t.viewer.faces().width, 1);
        }},
       {"a rewrite on disk", nullptr, {Action::FileChanged, std::string("/pics/a.bmp")},
        shows("/pics/a.bmp")},
@@ -205,13 +205,13 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        },
        {Action::ResetView},
        [](ViewerRig& t) {
-                  EXPECT_EQ(t.state.ScaleFactor, 1.0f);
+         EXPECT_EQ(t.state.ScaleFactor, 1.0f);
          EXPECT_FALSE(t.state.Spinning);
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"turn", nullptr, {Action::TurnLeftFine},
        [](ViewerRig& t) {
-                  EXPECT_NE(t.state.Orientation[1], 0.0f);
+         EXPECT_NE(t.state.Orientation[1], 0.0f);
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"scale up", nullptr, {Action::ScaleUp},
@@ -234,7 +234,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"screenshot", nullptr, {Action::Screenshot},
        [](ViewerRig& t) {
-                  ASSERT_EQ(t.files.saved.size(), 1u);
+         ASSERT_EQ(t.files.saved.size(), 1u);
          EXPECT_EQ(t.files.saved[0].rgb, (Bytes{1, 2, 3, 4, 5, 6}));
          EXPECT_EQ(t.p.overlay.messages.back(), "Screenshot saved to /pics/a.bmp.shot.png");
        }},
@@ -247,7 +247,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        says("Could not save the screenshot: /pics/shot.png: No space left on device")},
       {"help", nullptr, {Action::ToggleHelp},
        [](ViewerRig& t) {
-                  ASSERT_TRUE(t.p.overlay.help_shown);
+         ASSERT_TRUE(t.p.overlay.help_shown);
          EXPECT_EQ(t.p.overlay.help.back().what, "a.bmp, 2 x 1");
          EXPECT_EQ(t.p.window.frames, 1);
        }},
@@ -267,14 +267,14 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.shown, ""); }},
       {"close", nullptr, {Action::Close},
        [](ViewerRig& t) {
-                  EXPECT_TRUE(t.state.QuitRequested);
+         EXPECT_TRUE(t.state.QuitRequested);
          EXPECT_TRUE(t.p.controls.closed);
        }},
       {"a picture after the close",
        [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
-                  EXPECT_TRUE(t.p.renderer.uploads.empty());
+         EXPECT_TRUE(t.p.renderer.uploads.empty());
          EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
        }},
   };
