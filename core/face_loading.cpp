@@ -37,7 +37,8 @@ LoadedFaces AsCubeMap(FaceSet set, std::vector<TextureImage> faces) {
 }
 
 // Cube-map faces are square and all of one size.
-void CheckFaces(const std::vector<TextureImage>& faces, const std::vector<std::string>& paths) {
+void CheckFaces(const std::vector<TextureImage>& faces, const std::vector<std::string>& paths,
+                const std::string& opened) {
   bool fine = faces[0].width == faces[0].height;
   for (const TextureImage& face : faces) {
     fine = fine && face.width == faces[0].width && face.height == faces[0].height;
@@ -48,14 +49,14 @@ void CheckFaces(const std::vector<TextureImage>& faces, const std::vector<std::s
     sizes += std::string(k == 0 ? "" : ", ") + kFaceWords[k] + " " + NameOf(paths[k]) + " " +
              SizeText(faces[k].width, faces[k].height);
   }
-  throw FileError(paths[0], "the cube map's faces are not square and all of one size: " + sizes);
+  throw FileError(opened, "the cube map's faces are not square and all of one size: " + sizes);
 }
 
 LoadedFaces ReadSix(PictureFiles& files, const std::string& opened,
                     const std::vector<std::string>& paths) {
   std::vector<TextureImage> faces;
   for (const std::string& path : paths) faces.push_back(files.Read(path));
-  CheckFaces(faces, paths);
+  CheckFaces(faces, paths, opened);
   FaceSet set;
   set.file = opened;
   set.files = paths;

@@ -19,6 +19,14 @@ using Bytes = std::vector<std::uint8_t>;
 const TextureImage kRedBlue{2, 1, {0xFF, 0, 0, 0, 0, 0xFF}};
 const TextureImage kGreen{1, 1, {0, 0xFF, 0}};
 
+// A w x h picture of one grey.
+TextureImage Grey(int width, int height) {
+  return {width, height, std::vector<std::uint8_t>(3 * static_cast<std::size_t>(width) * height, 0x80)};
+}
+
+const std::vector<std::string> kSky = {"/sky/px.png", "/sky/nx.png", "/sky/py.png",
+                                       "/sky/ny.png", "/sky/pz.png", "/sky/nz.png"};
+
 // A viewer over memory: a.bmp and b.png in /pics, good.bmp in the working
 // folder.
 struct ViewerRig {
@@ -26,6 +34,9 @@ struct ViewerRig {
     files.pictures["/pics/a.bmp"] = kRedBlue;
     files.pictures["/pics/b.png"] = kGreen;
     files.pictures["good.bmp"] = kRedBlue;
+    files.pictures["/pics/cross.png"] = Grey(8, 6);
+    for (const std::string& face : kSky) files.pictures[face] = Grey(4, 4);
+    files.folder = {"px.png", "nx.png", "py.png", "ny.png", "pz.png", "nz.png", "notes.png"};
   }
 
   // The viewer as start-up leaves it: a.bmp on the cube, a context.
@@ -85,6 +96,35 @@ TEST(Viewer, FirstPictureComesFromThePathOrTheDialogUntilOneLoadsOrCancel) {
       EXPECT_TRUE(s.TextureData.empty());
     }
   }
+}
+
+TEST(Viewer, AStartOnSixFilesPutsEachOnItsFaceAfterTheSceneShowsTheFirst) {
+  ViewerRig t;
+  StartInteraction(t.state, t.p.window);
+  ASSERT_EQ(t.viewer.ChooseFirstPicture(FaceRequest{kSky, true, ""}), LoadOutcome::Loaded);
+  EXPECT_EQ(t.state.TextureWidth, 4.0f) << "the record holds the +X face for the scene set-up";
+  EXPECT_EQ(t.state.TextureFileName, "/sky/px.png");
+  t.state.hRC = &t.state;
+  t.viewer.FirstPictureShown();
+  ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
+  EXPECT_EQ(t.p.renderer.uploads[0].size(), 6u);
+  EXPECT_EQ(t.p.renderer.uploads[0][0].rgb.size(), 48u) << "the +X face's pixels came back";
+  EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
+  EXPECT_EQ(t.p.watch.watched, kSky);
+  EXPECT_TRUE(t.state.TextureData.empty());
+}
+
+TEST(Viewer, AForcedLayoutThePictureDoesNotHaveIsReportedAtStart) {
+  ViewerRig t;
+  t.Start();
+  ViewerRig u;
+  ASSERT_EQ(u.viewer.ChooseFirstPicture(FaceRequest{{"/pics/cross.png"}, true, "vstrip"}),
+            LoadOutcome::Cancelled);
+  ASSERT_EQ(u.p.dialogs.errors.size(), 1u);
+  EXPECT_EQ(u.p.dialogs.errors[0].reason(),
+            "its 8 x 6 picture is not a vertical strip: the layouts need 4:3 (horizontal cross), "
+            "3:4 (vertical cross), 6:1 (horizontal strip), 1:6 (vertical strip) or 2:1 "
+            "(panorama)");
 }
 
 TEST(Viewer, TheFirstPictureShownGoesOnAllSixFacesAndIsWatched) {
@@ -269,6 +309,109 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        [](ViewerRig& t) {
          EXPECT_TRUE(t.state.QuitRequested);
          EXPECT_TRUE(t.p.controls.closed);
+       }},
+      {"C on a cross", [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")}); },
+       {Action::ToggleCubeMap},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
+         EXPECT_EQ(t.p.renderer.faces, (FaceSlots{0, 1, 2, 3, 4, 5}));
+         ASSERT_EQ(t.p.renderer.uploads.back().size(), 6u);
+         EXPECT_EQ(t.p.renderer.uploads.back()[0].width, 2) << "faces a quarter of the width";
+         EXPECT_EQ(t.viewer.faces().layout, CubeLayout::HorizontalCross);
+         EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{"/pics/cross.png"}));
+       }},
+      {"C again: back to one picture",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.viewer.Apply({Action::ToggleCubeMap});
+       },
+       {Action::ToggleCubeMap},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.mapping, FaceMapping::Repeated);
+         EXPECT_EQ(t.p.renderer.uploads.back()[0].width, 8);
+       }},
+      {"C on one face of a named set",
+       [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")}); },
+       {Action::ToggleCubeMap},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
+         EXPECT_EQ(t.viewer.faces().files, kSky);
+         EXPECT_EQ(t.p.watch.watched, kSky) << "every file of the set is watched";
+         EXPECT_EQ(t.state.TextureFileName, "/sky/pz.png");
+       }},
+      {"C on a picture that is no cube map", nullptr, {Action::ToggleCubeMap},
+       says("Could not open \"/pics/a.bmp\": its 2 x 1 picture is none of the cube map shapes, "
+            "4:3 (horizontal cross), 3:4 (vertical cross), 6:1 (horizontal strip), 1:6 "
+            "(vertical strip) or 2:1 (panorama), and its name follows no naming scheme of six "
+            "face files")},
+      {"C on a set with a face missing",
+       [](ViewerRig& t) {
+         t.files.folder = {"px.png", "nx.png", "py.png", "pz.png", "nz.png"};
+         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+       },
+       {Action::ToggleCubeMap},
+       says("Could not open \"/sky/pz.png\": the cube map's face file ny.* (-Y) under "
+            "px/nx/py/ny/pz/nz is missing")},
+      {"six faces of different sizes",
+       [](ViewerRig& t) {
+         t.files.pictures["/sky/ny.png"] = Grey(2, 2);
+         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+       },
+       {Action::ToggleCubeMap},
+       says("Could not open \"/sky/pz.png\": the cube map's faces are not square and all of one "
+            "size: +X px.png 4 x 4, -X nx.png 4 x 4, +Y py.png 4 x 4, -Y ny.png 2 x 2, +Z pz.png "
+            "4 x 4, -Z nz.png 4 x 4")},
+      {"a step in cube-map mode to a picture that is none",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.viewer.Apply({Action::ToggleCubeMap});
+         t.files.next = {"/pics/b.png"};
+       },
+       {Action::NextPicture},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.mapping, FaceMapping::Repeated);
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
+         EXPECT_EQ(t.p.overlay.shown.rfind("\"b.png\" is shown on six faces: its 1 x 1 picture", 0), 0u)
+             << t.p.overlay.shown;
+       }},
+      {"reload in cube-map mode reads the set again",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/sky/px.png")});
+         t.viewer.Apply({Action::ToggleCubeMap});
+         t.p.renderer.uploads.clear();
+       },
+       {Action::FileChanged, std::string("/sky/ny.png")},
+       [](ViewerRig& t) {
+         ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
+         EXPECT_EQ(t.p.renderer.uploads[0].size(), 6u);
+       }},
+      {"inside", nullptr, {Action::ToggleInside},
+       [](ViewerRig& t) {
+         EXPECT_TRUE(t.p.renderer.inside);
+         EXPECT_EQ(t.p.renderer.fov_degrees, 75.0f);
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"the wheel inside narrows the field of view",
+       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       {Action::Wheel, 2},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.fov_degrees, 65.0f);
+         EXPECT_EQ(t.state.ScaleFactor, 1.0f) << "the size stays";
+       }},
+      {"the field of view stops at 120",
+       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       {Action::Wheel, -64},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.fov_degrees, 120.0f); }},
+      {"Home inside faces +Z at 75 degrees",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::ToggleInside});
+         t.viewer.Apply({Action::ScaleDown});
+         t.viewer.Apply({Action::TurnLeft});
+       },
+       {Action::ResetView},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.fov_degrees, 75.0f);
+         EXPECT_EQ(t.state.Orientation, (Float4{0, 0, 0, 1}));
        }},
       {"a picture after the close",
        [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
