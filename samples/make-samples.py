@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the sample texture as texcube.bmp and texcube.qvx beside this script.
+"""Writes the samples beside this script: texcube.bmp, texcube.qvx and
+cubemap-cross.png.
 
-A 256 x 256 picture that shows how the texture sits on a face: a dark "F"
-(it reads wrong when mirrored or turned) on a light background, and a
-differently coloured square in each corner: red top left, green top right,
-blue bottom left, yellow bottom right. Both files hold the same pixels.
-Standard library only; run it again to rebuild both files.
+texcube.bmp and texcube.qvx: a 256 x 256 picture that shows how the texture
+sits on a face: a dark "F" (it reads wrong when mirrored or turned) on a light
+background, and a differently coloured square in each corner: red top left,
+green top right, blue bottom left, yellow bottom right. Both files hold the
+same pixels.
+
+cubemap-cross.png: a labelled cube map as a horizontal cross (see cubemap.py).
+Standard library only; run it again to rebuild all three files.
 """
 import os
 import struct
+
+import cubemap
 
 SIZE = 256
 CORNER = 48
@@ -61,7 +67,8 @@ def qvx_bytes():
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for name, data in (('texcube.bmp', bmp_bytes()), ('texcube.qvx', qvx_bytes())):
+    for name, data in (('texcube.bmp', bmp_bytes()), ('texcube.qvx', qvx_bytes()),
+                       ('cubemap-cross.png', cubemap.cross_png())):
         with open(os.path.join(here, name), 'wb') as f:
             f.write(data)
 
