@@ -4,6 +4,7 @@
 #include <string>
 
 #include "writing/output.h"
+#include "writing/temporary_file.h"
 
 namespace texcube {
 
@@ -16,7 +17,6 @@ namespace texcube {
 class AtomicOutputFile : public Output {
  public:
   explicit AtomicOutputFile(const std::string& path);
-  ~AtomicOutputFile() override;
   AtomicOutputFile(const AtomicOutputFile&) = delete;
   AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
 
@@ -25,12 +25,9 @@ class AtomicOutputFile : public Output {
   const std::string& name() const override { return path_; }
 
  private:
-  [[noreturn]] void Fail(const std::string& what, int error) const;
-
   std::string path_;
   std::string target_;  // path with its symbolic links followed
-  std::string temporary_;
-  int fd_ = -1;
+  TemporaryFile temporary_;
 };
 
 }  // namespace texcube

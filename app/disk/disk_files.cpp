@@ -1,16 +1,14 @@
 #include "app/disk/disk_files.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
 
-#include "core/screenshot/screenshot_name.h"
+#include "app/disk/screenshot_file.h"
 #include "files/folder_listing.h"
 #include "texture/picture_extensions.h"
 #include "texture/texture_file.h"
-#include "writing/png_file.h"
 
 namespace texcube {
 namespace {
@@ -25,16 +23,12 @@ Timestamp Now() {
 
 // Absolute, so the report says where the file is whatever folder the
 // viewer was started from.
-std::string NextScreenshotPath(const std::string& picture_path) {
-  const ScreenshotFolders folders{
-      [](const std::string& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; },
-      [](const std::string& path) {
-        struct stat st;
-        return ::lstat(path.c_str(), &st) == 0;
-      }};
+std::string ScreenshotFolderFor(const std::string& picture_path) {
   const std::string folder = picture_path.empty() ? picture_path : FolderOf(AbsolutePath(picture_path));
   const std::string working = WorkingFolder();
-  return ScreenshotPath(folder, working.empty() ? "." : working, Now(), folders);
+  return ScreenshotFolder(folder, working.empty() ? "." : working, [](const std::string& f) {
+    return ::access(f.c_str(), W_OK | X_OK) == 0;
+  });
 }
 
 }  // namespace
@@ -58,9 +52,7 @@ std::vector<std::string> DiskFiles::FolderPictures(const std::string& folder) {
 }
 
 std::string DiskFiles::SaveScreenshot(const TextureImage& frame, const std::string& picture_path) {
-  const std::string path = NextScreenshotPath(picture_path);
-  WritePngFile(path, frame);
-  return path;
+  return SaveScreenshotFile(frame, ScreenshotFolderFor(picture_path), Now());
 }
 
 }  // namespace texcube

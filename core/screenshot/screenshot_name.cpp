@@ -13,10 +13,6 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-std::string NumberedName(const std::string& stem, int n) {
-  return n == 1 ? stem + ".png" : stem + "-" + std::to_string(n) + ".png";
-}
-
 }  // namespace
 
 std::string ScreenshotStem(const Timestamp& t) {
@@ -26,16 +22,24 @@ std::string ScreenshotStem(const Timestamp& t) {
   return text;
 }
 
-std::string ScreenshotPath(const std::string& picture_folder, const std::string& working_folder,
-                           const Timestamp& t, const ScreenshotFolders& folders) {
-  std::string folder = picture_folder.empty() ? working_folder : picture_folder;
-  if (!folders.writable(folder)) folder = working_folder;
+std::string ScreenshotFolder(const std::string& picture_folder, const std::string& working_folder,
+                             const std::function<bool(const std::string& folder)>& writable) {
+  if (picture_folder.empty() || !writable(picture_folder)) return working_folder;
+  return picture_folder;
+}
+
+std::string ScreenshotName(const std::string& folder, const Timestamp& t, int n) {
   const std::string stem = ScreenshotStem(t);
+  return Join(folder, n == 1 ? stem + ".png" : stem + "-" + std::to_string(n) + ".png");
+}
+
+std::string ScreenshotPath(const std::string& folder, const Timestamp& t,
+                           const std::function<bool(const std::string& path)>& take) {
   for (int n = 1; n <= kMostShotsASecond; ++n) {
-    const std::string path = Join(folder, NumberedName(stem, n));
-    if (!folders.exists(path)) return path;
+    const std::string path = ScreenshotName(folder, t, n);
+    if (take(path)) return path;
   }
-  throw std::runtime_error("no free screenshot name for " + Join(folder, stem) + ".png");
+  throw std::runtime_error("no free screenshot name for " + ScreenshotName(folder, t, 1));
 }
 
 }  // namespace texcube

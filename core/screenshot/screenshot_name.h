@@ -5,7 +5,8 @@
 
 // Where a screenshot goes: texcube-YYYYMMDD-HHMMSS.png in the picture's
 // folder, or in the working folder when the picture's is not writable; a
-// second shot in the same second gets -2, then -3, and so on.
+// second shot in the same second, by this viewer or another, gets -2, then
+// -3, and so on.
 namespace texcube {
 
 // Local time, as the calendar shows it.
@@ -21,18 +22,20 @@ struct Timestamp {
 // "texcube-20261222-071503"
 std::string ScreenshotStem(const Timestamp& t);
 
-struct ScreenshotFolders {
-  // Whether a new file can be made in a folder.
-  std::function<bool(const std::string& folder)> writable;
-  // Whether a file of that path exists already.
-  std::function<bool(const std::string& path)> exists;
-};
+// The folder a screenshot goes in: picture_folder when writable(picture_folder),
+// else (or when no picture is known: picture_folder empty) working_folder.
+std::string ScreenshotFolder(const std::string& picture_folder, const std::string& working_folder,
+                             const std::function<bool(const std::string& folder)>& writable);
 
-// The full path of the next screenshot: the first of stem.png, stem-2.png,
-// stem-3.png ... that does not exist, in picture_folder when it is writable,
-// else (or when no picture is known: picture_folder empty) in working_folder. Throws
-// std::runtime_error when 9999 names are all taken.
-std::string ScreenshotPath(const std::string& picture_folder, const std::string& working_folder,
-                           const Timestamp& t, const ScreenshotFolders& folders);
+// The n-th name a screenshot taken at t may have in folder: stem.png for
+// n = 1, then stem-2.png, stem-3.png ...
+std::string ScreenshotName(const std::string& folder, const Timestamp& t, int n);
+
+// The first of those names, up to stem-9999.png, that take(path) made the
+// screenshot's: take creates the file under path and says false when that
+// name is taken, so that another saver cannot get the same name between a
+// look and the save. Throws std::runtime_error when all 9999 are taken.
+std::string ScreenshotPath(const std::string& folder, const Timestamp& t,
+                           const std::function<bool(const std::string& path)>& take);
 
 }  // namespace texcube

@@ -2,22 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace texcube {
 namespace {
 
 constexpr Timestamp kMorning{2026, 12, 22, 7, 5, 3};
 
-// A file system of a few folders and files.
-struct FakeFolders {
-  std::set<std::string> writable;
+bool In(const std::set<std::string>& folders, const std::string& folder) {
+  return folders.count(folder) > 0;
+}
+
+// The files of a folder; taking a name creates it, as the disk would.
+struct FakeFolder {
   std::set<std::string> files;
-  ScreenshotFolders Query() const {
-    return {[this](const std::string& f) { return writable.count(f) > 0; },
-            [this](const std::string& p) { return files.count(p) > 0; }};
+  std::vector<std::string> tried;
+  std::function<bool(const std::string&)> Take() {
+    return [this](const std::string& path) {
+      tried.push_back(path);
+      return files.insert(path).second;
+    };
   }
 };
 
@@ -26,40 +34,53 @@ TEST(ScreenshotName, StemIsTheLocalTimeWithZeroPadding) {
   EXPECT_EQ(ScreenshotStem({2027, 1, 2, 23, 59, 59}), "texcube-20270102-235959");
 }
 
-TEST(ScreenshotName, GoesBesideThePictureWhenThatFolderIsWritable) {
-  const FakeFolders fs{{"/pics", "/work"}, {}};
-  EXPECT_EQ(ScreenshotPath("/pics", "/work", kMorning, fs.Query()),
-            "/pics/texcube-20261222-070503.png");
+TEST(ScreenshotName, GoesBesideThePictureWhenThatFolderIsWritableElseInTheWorkingFolder) {
+  const std::set<std::string> writable{"/pics", "/work"};
+  const auto is_writable = [&writable](const std::string& f) { return In(writable, f); };
+  EXPECT_EQ(ScreenshotFolder("/pics", "/work", is_writable), "/pics");
+  EXPECT_EQ(ScreenshotFolder("/usr/share", "/work", is_writable), "/work");
+  EXPECT_EQ(ScreenshotFolder("", "/work", is_writable), "/work") << "no picture known";
 }
 
-TEST(ScreenshotName, FallsBackToTheWorkingFolder) {
-  const FakeFolders fs{{"/work"}, {}};
-  EXPECT_EQ(ScreenshotPath("/usr/share", "/work", kMorning, fs.Query()),
-            "/work/texcube-20261222-070503.png");
-  EXPECT_EQ(ScreenshotPath("", "/work", kMorning, fs.Query()),
-            "/work/texcube-20261222-070503.png")
-      << "no picture known";
-  EXPECT_EQ(ScreenshotPath("/", "/", kMorning, FakeFolders{{"/"}, {}}.Query()),
-            "/texcube-20261222-070503.png");
+TEST(ScreenshotName, NumbersFromTwoAfterTheBareStem) {
+  const struct {
+    std::string folder;
+    int n;
+    std::string name;
+  } cases[] = {
+      {"/pics", 1, "/pics/texcube-20261222-070503.png"},
+      {"/pics/", 2, "/pics/texcube-20261222-070503-2.png"},
+      {"/", 1, "/texcube-20261222-070503.png"},
+      {"/pics", 9999, "/pics/texcube-20261222-070503-9999.png"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScreenshotName(c.folder, kMorning, c.n), c.name);
 }
 
-TEST(ScreenshotName, LaterShotsInTheSameSecondCountFromTwo) {
-  FakeFolders fs{{"/pics"}, {"/pics/texcube-20261222-070503.png"}};
-  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
+TEST(ScreenshotName, TakesTheFirstNameNobodyHasInOrder) {
+  FakeFolder folder{{"/pics/texcube-20261222-070503.png"}, {}};
+  EXPECT_EQ(ScreenshotPath("/pics", kMorning, folder.Take()),
             "/pics/texcube-20261222-070503-2.png");
-  fs.files.insert("/pics/texcube-20261222-070503-2.png");
-  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
+  EXPECT_EQ(ScreenshotPath("/pics", kMorning, folder.Take()),
             "/pics/texcube-20261222-070503-3.png");
+  EXPECT_EQ(folder.tried, (std::vector<std::string>{"/pics/texcube-20261222-070503.png",
+                                                    "/pics/texcube-20261222-070503-2.png",
+                                                    "/pics/texcube-20261222-070503.png",
+                                                    "/pics/texcube-20261222-070503-2.png",
+                                                    "/pics/texcube-20261222-070503-3.png"}));
   // A gap is used again: the first free name wins.
-  fs.files.erase("/pics/texcube-20261222-070503.png");
-  EXPECT_EQ(ScreenshotPath("/pics", "/w", kMorning, fs.Query()),
+  folder.files.erase("/pics/texcube-20261222-070503.png");
+  EXPECT_EQ(ScreenshotPath("/pics", kMorning, folder.Take()),
             "/pics/texcube-20261222-070503.png");
 }
 
 TEST(ScreenshotName, GivesUpWhenEveryNameIsTaken) {
-  const ScreenshotFolders all_taken{[](const std::string&) { return true; },
-                                    [](const std::string&) { return true; }};
-  EXPECT_THROW(ScreenshotPath("/pics", "/w", kMorning, all_taken), std::runtime_error);
+  int tries = 0;
+  const auto all_taken = [&tries](const std::string&) {
+    ++tries;
+    return false;
+  };
+  EXPECT_THROW(ScreenshotPath("/pics", kMorning, all_taken), std::runtime_error);
+  EXPECT_EQ(tries, 9999);
 }
 
 }  // namespace
