@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "converter/cube_outputs.h"
 #include "converter/output_choice.h"
-#include "writing/open_output.h"
-#include "writing/png_writer.h"
+#include "converter/write_texture.h"
 #include "texture/format_names.h"
-#include "texture/qvx_format.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
@@ -20,6 +19,7 @@ namespace {
 
 std::string Usage() {
   return "usage: texcube-convert [--raw] INPUT OUTPUT\n"
+         "       texcube-convert --faces IN PREFIX | --cross IN OUTPUT\n"
          "\n"
          "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
          "QVX texture, any other as a " + ContentFormatNames() + " picture by its content)\n"
@@ -37,7 +37,15 @@ std::string Usage() {
          "(another name without --raw, a directory, a block device, a socket) is\n"
          "refused, and so is INPUT itself.\n"
          "\n"
+         "A cube map IN (a picture laid out as a cross, a strip or a panorama, or one\n"
+         "file of a set of six named posx/negx..., px/nx..., right/left/top/bottom/\n"
+         "front/back or _rt/_lf/_up/_dn/_ft/_bk) is written as its six faces\n"
+         "PREFIX_px.png ... PREFIX_nz.png with --faces, or as a horizontal cross with\n"
+         "--cross, each OUTPUT as above.\n"
+         "\n"
          "  --raw    write the pixel bytes alone (see above)\n"
+         "  --faces  write a cube map's six faces as PNG pictures\n"
+         "  --cross  write a cube map as a horizontal cross\n"
          "  --help   show this text and exit\n"
          "  --version  show the version and exit\n"
          "\n"
@@ -46,10 +54,14 @@ std::string Usage() {
          "as it was); 2 for bad usage or a refused OUTPUT.\n";
 }
 
+// The texture image, or a cube map's six faces, or its horizontal cross.
+enum class Mode { Texture, Faces, Cross };
+
 struct Arguments {
   bool help = false;
   bool version = false;
   bool raw = false;
+  Mode mode = Mode::Texture;
   std::string input;
   std::string output;
 };
@@ -68,6 +80,9 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       arguments.version = true;
     } else if (!options_done && arg == "--raw") {
       arguments.raw = true;
+    } else if (!options_done && (arg == "--faces" || arg == "--cross")) {
+      if (arguments.mode != Mode::Texture) return std::nullopt;
+      arguments.mode = arg == "--faces" ? Mode::Faces : Mode::Cross;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
       return std::nullopt;
     } else if (positional == 0) {
@@ -80,24 +95,23 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (arguments.help || arguments.version || positional == 2) return arguments;
-  return std::nullopt;
+  if (arguments.help || arguments.version) return arguments;
+  // The cube-map outputs are PNG pictures: --raw has no meaning for them.
+  if (positional != 2 || (arguments.raw && arguments.mode != Mode::Texture)) return std::nullopt;
+  return arguments;
 }
 
 void Convert(const Arguments& arguments) {
-  const OutputChoice choice = ChooseOutput(arguments.input, arguments.output, arguments.raw);
-  const TextureImage image = ReadTextureFile(arguments.input);
-  const std::unique_ptr<Output> output = OpenOutput(arguments.output, choice.kind);
-  if (choice.form == OutputForm::kPng) {
-    WritePng(image, *output);
-  } else {
-    if (choice.form == OutputForm::kQvx) {
-      const QvxHeader header = EncodeQvxHeader(image);
-      output->Write(header.data(), header.size());
-    }
-    output->Write(image.rgb.data(), image.rgb.size());
+  switch (arguments.mode) {
+    case Mode::Faces:
+      return WriteFaces(arguments.input, arguments.output);
+    case Mode::Cross:
+      return WriteCross(arguments.input, arguments.output);
+    case Mode::Texture:
+      break;
   }
-  output->Commit();
+  const OutputChoice choice = ChooseOutput(arguments.input, arguments.output, arguments.raw);
+  WriteTexture(ReadTextureFile(arguments.input), arguments.output, choice);
 }
 
 }  // namespace

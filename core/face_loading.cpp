@@ -52,7 +52,7 @@ void CheckFaces(const std::vector<TextureImage>& faces, const std::vector<std::s
   throw FileError(opened, "the cube map's faces are not square and all of one size: " + sizes);
 }
 
-LoadedFaces ReadSix(PictureFiles& files, const std::string& opened,
+LoadedFaces ReadSix(PictureSource& files, const std::string& opened,
                     const std::vector<std::string>& paths) {
   std::vector<TextureImage> faces;
   for (const std::string& path : paths) faces.push_back(files.Read(path));
@@ -76,7 +76,7 @@ LoadedFaces FromLayout(const std::string& path, const TextureImage& picture, Cub
   return AsCubeMap(std::move(set), CutFaces(picture, layout));
 }
 
-LoadedFaces FromNamedSet(PictureFiles& files, const std::string& path,
+LoadedFaces FromNamedSet(PictureSource& files, const std::string& path,
                          const TextureImage& picture) {
   const NamedFacesMatch match =
       FindNamedFaces(NameOf(path), files.FolderPictures(FolderOf(path)), AnyName);
@@ -91,7 +91,7 @@ LoadedFaces FromNamedSet(PictureFiles& files, const std::string& path,
   return ReadSix(files, path, paths);
 }
 
-LoadedFaces OnePictureAsCube(PictureFiles& files, const FaceRequest& request,
+LoadedFaces OnePictureAsCube(PictureSource& files, const FaceRequest& request,
                              const LoadRules& rules) {
   const std::string& path = request.files[0];
   TextureImage picture = files.Read(path);
@@ -117,7 +117,7 @@ LoadedFaces OnePictureAsCube(PictureFiles& files, const FaceRequest& request,
 
 }  // namespace
 
-LoadedFaces LoadFaces(PictureFiles& files, const FaceRequest& request, const LoadRules& rules) {
+LoadedFaces LoadFaces(PictureSource& files, const FaceRequest& request, const LoadRules& rules) {
   if (request.files.size() == 6) return ReadSix(files, request.files[0], request.files);
   if (!request.cube) return OnSixFaces(request.files.at(0), files.Read(request.files.at(0)));
   return OnePictureAsCube(files, request, rules);

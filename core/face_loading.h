@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/face_set.h"
-#include "core/picture_files.h"
+#include "core/picture_source.h"
 #include "files/file_error.h"
 #include "image/texture_image.h"
 
@@ -44,6 +44,6 @@ struct LoadRules {
 
 // Throws FileError (a file that cannot be read, faces not square and of one
 // size, a forced layout the picture does not have) or NotACubeMap.
-LoadedFaces LoadFaces(PictureFiles& files, const FaceRequest& request, const LoadRules& rules);
+LoadedFaces LoadFaces(PictureSource& files, const FaceRequest& request, const LoadRules& rules);
 
 }  // namespace texcube

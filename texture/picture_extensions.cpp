@@ -1,5 +1,8 @@
 #include "texture/picture_extensions.h"
 
+#include <algorithm>
+
+#include "files/folder_listing.h"
 #include "files/name_suffix.h"
 #include "texture/picture_formats.h"
 
@@ -13,6 +16,14 @@ bool HasPictureExtension(const std::string& name) {
     }
   }
   return false;
+}
+
+std::vector<std::string> PictureNamesIn(const std::string& folder) {
+  std::vector<std::string> names = ListFolder(folder);
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& name) { return !HasPictureExtension(name); }),
+              names.end());
+  return names;
 }
 
 }  // namespace texcube

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <ctime>
 
 #include "app/disk/screenshot_file.h"
@@ -44,11 +43,7 @@ std::vector<std::string> DiskFiles::StepCandidates(const std::string& current,
 }
 
 std::vector<std::string> DiskFiles::FolderPictures(const std::string& folder) {
-  std::vector<std::string> names = ListFolder(folder);
-  names.erase(std::remove_if(names.begin(), names.end(),
-                             [](const std::string& name) { return !HasPictureExtension(name); }),
-              names.end());
-  return names;
+  return PictureNamesIn(folder);
 }
 
 std::string DiskFiles::SaveScreenshot(const TextureImage& frame, const std::string& picture_path) {

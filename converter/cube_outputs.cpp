@@ -1,0 +1,51 @@
+#include "converter/cube_outputs.h"
+
+#include <vector>
+
+#include "converter/output_choice.h"
+#include "converter/write_texture.h"
+#include "core/face_loading.h"
+#include "image/cube_layout.h"
+#include "texture/picture_extensions.h"
+#include "texture/texture_file.h"
+
+namespace texcube {
+namespace {
+
+// The pictures on disk, read as the viewer reads them.
+class DiskPictures final : public PictureSource {
+ public:
+  TextureImage Read(const std::string& path) override { return ReadTextureFile(path); }
+  std::vector<std::string> FolderPictures(const std::string& folder) override {
+    return PictureNamesIn(folder);
+  }
+};
+
+std::vector<TextureImage> ReadCubeFaces(const std::string& input) {
+  DiskPictures pictures;
+  // A picture that is no cube map is refused here, not shown on six faces.
+  const LoadRules rules{true, false};
+  return LoadFaces(pictures, FaceRequest{{input}, true, ""}, rules).images;
+}
+
+void WriteImage(const std::string& input, const std::string& name, const TextureImage& image) {
+  WriteTexture(image, name, ChooseOutput(input, name, false));
+}
+
+}  // namespace
+
+void WriteFaces(const std::string& input, const std::string& prefix) {
+  static const char* const kSuffixes[6] = {"_px.png", "_nx.png", "_py.png",
+                                           "_ny.png", "_pz.png", "_nz.png"};
+  // Every name is checked before anything is read or written.
+  for (const char* suffix : kSuffixes) ChooseOutput(input, prefix + suffix, false);
+  const std::vector<TextureImage> faces = ReadCubeFaces(input);
+  for (int face = 0; face < 6; ++face) WriteImage(input, prefix + kSuffixes[face], faces[face]);
+}
+
+void WriteCross(const std::string& input, const std::string& output) {
+  ChooseOutput(input, output, false);
+  WriteImage(input, output, HorizontalCross(ReadCubeFaces(input)));
+}
+
+}  // namespace texcube
