@@ -27,16 +27,6 @@ void Colour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
   rgb[2] = static_cast<std::uint8_t>(((x + y) >> 5) + n);
 }
 
-// Slow waves in each channel and noise of +-1, the way a camera's smooth
-// areas look to a PNG filter.
-void PhotoColour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
-  noise = noise * 1664525u + 1013904223u;
-  const int n = static_cast<int>(noise >> 30) - 1;
-  rgb[0] = static_cast<std::uint8_t>(128 + 90 * std::sin(x / 410.0) * std::cos(y / 530.0) + n);
-  rgb[1] = static_cast<std::uint8_t>(128 + 80 * std::sin((x + y) / 700.0) + n);
-  rgb[2] = static_cast<std::uint8_t>(120 + 70 * std::cos(x / 900.0 - y / 350.0) + n);
-}
-
 template <typename ColourAt>
 Bytes TopDownRgb(ColourAt colour) {
   Bytes rgb(kRowBytes * kSide);
@@ -80,6 +70,14 @@ Bytes Bmp24(const Bytes& top_down) {
 }
 
 }  // namespace
+
+void PhotoColour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
+  noise = noise * 1664525u + 1013904223u;
+  const int n = static_cast<int>(noise >> 30) - 1;
+  rgb[0] = static_cast<std::uint8_t>(128 + 90 * std::sin(x / 410.0) * std::cos(y / 530.0) + n);
+  rgb[1] = static_cast<std::uint8_t>(128 + 80 * std::sin((x + y) / 700.0) + n);
+  rgb[2] = static_cast<std::uint8_t>(120 + 70 * std::cos(x / 900.0 - y / 350.0) + n);
+}
 
 const LoadInputs& Inputs() {
   static const testing::TempDir dir;

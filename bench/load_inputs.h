@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace texcube::bench {
@@ -24,5 +25,10 @@ struct LoadInputs {
 };
 
 const LoadInputs& Inputs();
+
+// The photo-like colour at (x, y), advancing noise: slow waves in each
+// channel and noise of +-1, the way a camera's smooth areas look to a PNG
+// filter.
+void PhotoColour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb);
 
 }  // namespace texcube::bench

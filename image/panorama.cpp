@@ -26,23 +26,49 @@ Direction OnFace(int face, double u, double v) {
   }
 }
 
-// One channel value of the panorama at row r (clamped) and column c (wrapped).
+// atan2 to about 1e-5 radians, a hundredth of a texel of a 8192-wide
+// panorama: an odd minimax polynomial on [0, 1] for atan of the smaller over
+// the larger magnitude, then the octant. The library's atan2 costs several
+// times as much, and the resampling is two of them a texel.
+float FastAtan2(float y, float x) {
+  const float ax = std::fabs(x);
+  const float ay = std::fabs(y);
+  const float larger = std::max(ax, ay);
+  if (larger == 0.0f) return 0.0f;
+  const float r = std::min(ax, ay) / larger;
+  const float r2 = r * r;
+  float angle = r * (0.99997726f +
+                     r2 * (-0.33262347f +
+                           r2 * (0.19354346f + r2 * (-0.11643287f +
+                                                     r2 * (0.05265332f + r2 * -0.01172120f)))));
+  constexpr float kHalfPi = static_cast<float>(kPi / 2);
+  constexpr float kPiF = static_cast<float>(kPi);
+  if (ay > ax) angle = kHalfPi - angle;
+  if (x < 0.0f) angle = kPiF - angle;
+  return y < 0.0f ? -angle : angle;
+}
+
+// Bilinear samples of the panorama, wrapping around in longitude and clamped
+// at the poles. Single precision: a texel of an 8192-wide panorama is 7.7e-4
+// radians, far above float's rounding, and it halves the cost of the
+// arctangents that dominate the resampling.
 struct Sampler {
   const TextureImage& picture;
 
   const std::uint8_t* Texel(int column, int row_from_top) const {
     const int w = picture.width;
-    column = ((column % w) + w) % w;
+    if (column < 0) column += w;
+    if (column >= w) column -= w;
     row_from_top = std::clamp(row_from_top, 0, picture.height - 1);
     const int row = picture.height - 1 - row_from_top;
     return &picture.rgb[3 * (static_cast<std::size_t>(row) * w + column)];
   }
 
-  void Bilinear(double x, double y, std::uint8_t* out) const {
-    const double x0 = std::floor(x);
-    const double y0 = std::floor(y);
-    const double fx = x - x0;
-    const double fy = y - y0;
+  void Bilinear(float x, float y, std::uint8_t* out) const {
+    const float x0 = std::floor(x);
+    const float y0 = std::floor(y);
+    const float fx = x - x0;
+    const float fy = y - y0;
     const int c = static_cast<int>(x0);
     const int r = static_cast<int>(y0);
     const std::uint8_t* p00 = Texel(c, r);
@@ -50,10 +76,20 @@ struct Sampler {
     const std::uint8_t* p01 = Texel(c, r + 1);
     const std::uint8_t* p11 = Texel(c + 1, r + 1);
     for (int k = 0; k < 3; ++k) {
-      const double top = p00[k] + (p10[k] - p00[k]) * fx;
-      const double bottom = p01[k] + (p11[k] - p01[k]) * fx;
-      out[k] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+      const float top = p00[k] + (p10[k] - p00[k]) * fx;
+      const float bottom = p01[k] + (p11[k] - p01[k]) * fx;
+      out[k] = static_cast<std::uint8_t>(top + (bottom - top) * fy + 0.5f);
     }
+  }
+
+  // Where direction d falls, as PanoramaPoint computes it.
+  void Sample(float dx, float dy, float dz, std::uint8_t* out) const {
+    constexpr float kInverseTwoPi = static_cast<float>(1 / (2 * kPi));
+    constexpr float kInversePi = static_cast<float>(1 / kPi);
+    const float longitude = FastAtan2(dx, dz);
+    const float latitude = FastAtan2(dy, std::sqrt(dx * dx + dz * dz));
+    Bilinear((longitude * kInverseTwoPi + 0.5f) * picture.width - 0.5f,
+             (0.5f - latitude * kInversePi) * picture.height - 0.5f, out);
   }
 };
 
@@ -63,9 +99,9 @@ void ResampleRows(const Sampler& sampler, TextureImage& face, int face_index, in
   for (int row = first; row < last; ++row) {
     std::uint8_t* out = &face.rgb[3 * static_cast<std::size_t>(side - 1 - row) * side];
     for (int column = 0; column < side; ++column, out += 3) {
-      const auto point = PanoramaPoint(FaceTexelDirection(face_index, column, row, side),
-                                       sampler.picture.width, sampler.picture.height);
-      sampler.Bilinear(point[0], point[1], out);
+      const Direction d = FaceTexelDirection(face_index, column, row, side);
+      sampler.Sample(static_cast<float>(d[0]), static_cast<float>(d[1]),
+                     static_cast<float>(d[2]), out);
     }
   }
 }
@@ -84,7 +120,8 @@ std::array<double, 2> PanoramaPoint(const Direction& d, int width, int height) {
   return {(longitude / (2 * kPi) + 0.5) * width - 0.5, (0.5 - latitude / kPi) * height - 0.5};
 }
 
-std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int side) {
+std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int side,
+                                           int threads) {
   std::vector<TextureImage> faces(6);
   for (TextureImage& face : faces) {
     face.width = side;
@@ -93,7 +130,8 @@ std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int sid
   }
   const Sampler sampler{panorama};
   // Bands of rows of all six faces, one band a core.
-  const int bands = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int bands = threads > 0 ? threads : cores;
   const int total = 6 * side;
   std::vector<std::thread> workers;
   for (int band = 0; band < bands; ++band) {

@@ -33,6 +33,7 @@ class Programs:
         self.shim = os.path.join(build_dir, "bench", "libtexcube_swapcount.so")
         self.core_bench = os.path.join(build_dir, "bench", "core_bench")
         self.loading_bench = os.path.join(build_dir, "bench", "texture_load_bench")
+        self.cube_bench = os.path.join(build_dir, "bench", "cube_bench")
         self.build_dir = build_dir
         self.work_dir = work_dir
 

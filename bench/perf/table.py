@@ -153,6 +153,26 @@ def loading_rows(runs):
     return rows
 
 
+def cube_rows(cube):
+    """Cube maps from one picture, from one run of the cube benchmark (its own
+    three iterations): what cutting a cross or resampling a panorama adds to
+    the picture's decode."""
+    cross, panorama = cube["BM_CrossFaces"], cube["BM_PanoramaFaces"]
+    return [
+        Row("cube map: 16384x12288 PNG cross cut into 4096x4096 faces, ms",
+            "%.0f" % cross["faces_ms"], "%.0f" % cross["decode_ms"],
+            "%.3f" % cross["faces_over_decode"], "<= 0.2", cross["faces_over_decode"] <= 0.2),
+        Row("  held while opening: cross + six faces, MiB", "%.0f" % cross["held_mib"], "", "", "",
+            None),
+        Row("cube map: 8192x4096 PNG panorama into six 2048x2048 faces, %d cores, ms"
+            % os.cpu_count(), "%.0f" % (panorama["ns"] / 1e6), "%.0f" % panorama["decode_ms"],
+            "%.3f" % panorama["resample_over_decode"], "< 1.0",
+            panorama["resample_over_decode"] < 1.0),
+        Row("  the same on one core, ms; speed-up", "%.0f" % panorama["one_core_ms"], "",
+            "%.2f" % panorama["speed_up"], "", None),
+    ]
+
+
 def core_rows(runs):
     """The viewer core's per-event math, as a share of one floor frame."""
     rows = []
@@ -198,6 +218,7 @@ def print_table(rows, runs):
     print("decoding the file and glTexImage2D over the old image for replace,")
     print("reading the file and writing the image for load (or the format library's bare "
           "call on the file's bytes),")
+    print("the picture's PNG decode for the cube maps (one run of three),")
     print("one reference frame at 325x306 (ns) for core, whose ratio is its share of that frame")
     print()
     for c in cells:
@@ -223,7 +244,9 @@ def main():
         for i in range(args.runs):
             progress("run %d of %d" % (i + 1, args.runs))
             runs.append(measure_run(i, programs, pictures))
-        rows = whole_process_rows(runs) + loading_rows(runs) + core_rows(runs)
+        progress("cube maps")
+        cube = run_once(programs.cube_bench)
+        rows = whole_process_rows(runs) + loading_rows(runs) + cube_rows(cube) + core_rows(runs)
     print_table(rows, args.runs)
 
 
