@@ -105,9 +105,18 @@ void Viewer::Step(StepDirection direction) {
     ports_.overlay.ShowMessage(error.what());
     return;
   }
+  stepping_ = true;
+  struct StepEnds {
+    bool& stepping;
+    ~StepEnds() { stepping = false; }
+  } ends{stepping_};
   int skipped = 0;
   std::optional<FileError> last;
   for (const std::string& path : candidates) {
+    // A folder of broken files can take a while: the window answers between
+    // them, and a close ends the step there.
+    if (skipped > 0) ports_.window.AnswerEvents();
+    if (state_.QuitRequested) return;
     auto error = ShowPicture(path);
     if (!error) {
       if (last) ports_.overlay.ShowMessage(SkippedLine(*last, skipped));

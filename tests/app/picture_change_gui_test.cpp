@@ -19,6 +19,7 @@
 #include "tests/support/bmp_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fresh_home.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::test {
@@ -203,6 +204,21 @@ TEST_F(PictureChangeGuiTest, StepsThroughTheFolderInNaturalOrderSkippingABrokenF
   Press("Prior");
   EXPECT_TRUE(Shows(kRed)) << Diagnosis();
   EXPECT_TRUE(StderrSays("Skipped \"pic2.bmp\"", 2)) << Diagnosis();
+}
+
+// Each of these 69-byte files claims 32768 x 8192 pixels, 768 MiB of RGB:
+// refused from their length, they cost nothing to step over.
+TEST_F(PictureChangeGuiTest, StepsOverPngsThatClaimMoreThanTheyHoldWithoutTheirAllocation) {
+  Start(Picture("a.bmp", SolidBmp(8, 8, kRed)));
+  const Bytes lying =
+      testing::RestatePngSize(testing::EncodePng({1, 1, 8, 2, {1, 2, 3}, {}}), 32768, 8192);
+  for (int i = 10; i < 22; ++i) Picture("b" + std::to_string(i) + ".png", lying);
+  Picture("c.bmp", SolidBmp(8, 8, kGreen));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  Press("Next");
+  EXPECT_TRUE(Shows(kGreen)) << Diagnosis();
+  EXPECT_TRUE(StderrSays("the file is truncated", 12)) << Diagnosis();
+  EXPECT_LT(StatusKiB(viewer_->pid(), "VmHWM"), 256 * 1024) << "KiB at the peak";
 }
 
 TEST_F(PictureChangeGuiTest, ReloadsAfterARewriteInPlaceAndAfterARenameOver) {
