@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -230,6 +231,39 @@ TEST_F(PictureChangeGuiTest, ReloadsAfterARewriteInPlaceAndAfterARenameOver) {
   const std::string temporary = Picture(".live.bmp.new", SolidBmp(8, 8, kBlue));
   ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
   EXPECT_TRUE(Shows(kBlue)) << "renamed over: " << Diagnosis();
+}
+
+// How generated textures are remade: the output folder goes and comes back.
+TEST_F(PictureChangeGuiTest, ReloadsAfterItsFolderIsRemovedAndMadeAgain) {
+  const std::string out = pics_.File("out");
+  std::filesystem::create_directory(out);
+  Start(Picture("out/live.bmp", SolidBmp(8, 8, kRed)));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(out);
+  Picture("out/live.bmp", SolidBmp(8, 8, kGreen));
+  EXPECT_TRUE(Shows(kGreen)) << "the folder made again: " << Diagnosis();
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(pics_.File("new"));
+  Picture("new/live.bmp", SolidBmp(8, 8, kBlue));
+  std::filesystem::rename(pics_.File("new"), out);
+  EXPECT_TRUE(Shows(kBlue)) << "a folder renamed into its place: " << Diagnosis();
+  Picture("out/live.bmp", SolidBmp(8, 8, kRed));
+  EXPECT_TRUE(Shows(kRed)) << "and watched from then on: " << Diagnosis();
+}
+
+TEST_F(PictureChangeGuiTest, ALinkReloadsWhenItsTargetIsRewritten) {
+  std::filesystem::create_directory(pics_.File("targets"));
+  const std::string target = Picture("targets/real.bmp", SolidBmp(8, 8, kRed));
+  const std::string link = pics_.File("link.bmp");
+  std::filesystem::create_symlink(target, link);
+  Start(link);
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  Picture("targets/real.bmp", SolidBmp(8, 8, kGreen));
+  EXPECT_TRUE(Shows(kGreen)) << "the target rewritten: " << Diagnosis();
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(Picture("other.bmp", SolidBmp(8, 8, kBlue)), link);
+  EXPECT_TRUE(Shows(kBlue)) << "the link pointed elsewhere: " << Diagnosis();
 }
 
 TEST_F(PictureChangeGuiTest, AFailedReloadKeepsTheOldPictureSaysWhyAndKeepsWatching) {
