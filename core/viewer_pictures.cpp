@@ -102,7 +102,7 @@ void Viewer::Step(StepDirection direction) {
   try {
     candidates = ports_.files.StepCandidates(current, direction);
   } catch (const FileError& error) {
-    ports_.overlay.ShowMessage(error.what());
+    ports_.overlay.ShowMessage(FileErrorLine(error));
     return;
   }
   stepping_ = true;
@@ -123,7 +123,7 @@ void Viewer::Step(StepDirection direction) {
       return;
     }
     // Each one on stderr; the line over the cube keeps to the last.
-    ports_.overlay.Note(CouldNotOpenLine(*error));
+    ports_.overlay.Note(CouldNotOpenLine(*error).Text());
     last = std::move(error);
     ++skipped;
   }
@@ -138,7 +138,9 @@ void Viewer::SaveScreenshot() {
   }
   try {
     const std::string path = ports_.files.SaveScreenshot(*frame, CurrentPath());
-    ports_.overlay.ShowMessage("Screenshot saved to " + path);
+    ports_.overlay.ShowMessage({"Screenshot saved to ", path, ""});
+  } catch (const FileError& error) {
+    ports_.overlay.ShowMessage({"Could not save the screenshot: ", error.file(), "", error.reason()});
   } catch (const std::exception& error) {
     ports_.overlay.ShowMessage(std::string("Could not save the screenshot: ") + error.what());
   }

@@ -268,7 +268,12 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"a screenshot on a full disk",
        [](ViewerRig& t) { t.files.disk_full = true; },
        {Action::Screenshot},
-       says("Could not save the screenshot: /pics/shot.png: No space left on device")},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "Could not save the screenshot: /pics/shot.png: No space left on device");
+         EXPECT_EQ(t.p.overlay.last.reason, "No space left on device") << "the reason apart";
+         EXPECT_EQ(t.p.overlay.last.path, "/pics/shot.png") << "and the path";
+       }},
       {"help", nullptr, {Action::ToggleHelp},
        [](ViewerRig& t) {
                   ASSERT_TRUE(t.p.overlay.help_shown);
