@@ -189,6 +189,19 @@ TEST_F(PictureChangeGuiTest, ADropOpensTheFirstFileOfTheList) {
   EXPECT_TRUE(Shows(kGreen)) << Diagnosis();
 }
 
+// A drop that hands over nothing at all is answered, so the source is not
+// left waiting, and says so like a drop without a file.
+TEST_F(PictureChangeGuiTest, AnEmptyDropIsAnsweredAndSaysItHeldNoFile) {
+  Start(Picture("red.bmp", SolidBmp(8, 8, kRed)));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  EXPECT_EQ(DropUriList(window_, "", kAppear), "") << Diagnosis();
+  EXPECT_TRUE(StderrSays("The drop held no local file")) << Diagnosis();
+  const std::string failure =
+      DropUriList(window_, "file://" + Picture("green.bmp", SolidBmp(8, 8, kGreen)) + "\r\n", kAppear);
+  EXPECT_EQ(failure, "") << Diagnosis();
+  EXPECT_TRUE(Shows(kGreen)) << "the next drop works: " << Diagnosis();
+}
+
 TEST_F(PictureChangeGuiTest, StepsThroughTheFolderInNaturalOrderSkippingABrokenFile) {
   Start(Picture("pic1.bmp", SolidBmp(8, 8, kRed)));
   Picture("pic2.bmp", {'B', 'M', 'x'});
