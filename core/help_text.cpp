@@ -1,6 +1,9 @@
 #include "core/help_text.h"
 
+#include <algorithm>
+
 #include "core/keys/key_table.h"
+#include "core/latin1_text.h"
 #include "files/folder_listing.h"
 #include "image/size_text.h"
 
@@ -16,28 +19,68 @@ const HelpRow kMouse[] = {
 
 constexpr const char* kFaceWords[6] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
 
+void AddPictureRows(std::vector<HelpRow>& rows, const std::string& name,
+                    const std::string& size) {
+  const std::size_t joined = CharacterCount(name) + (size.empty() ? 0 : 2 + size.size());
+  if (joined <= kHelpPictureColumns) {
+    rows.push_back({false, size.empty() ? name : name + ", " + size, ""});
+    return;
+  }
+  std::string part;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    part += name[at];
+    const bool character_ends = at + 1 == name.size() || (name[at + 1] & 0xC0) != 0x80;
+    if (character_ends && CharacterCount(part) == kHelpPictureColumns) {
+      rows.push_back({false, part, ""});
+      part.clear();
+    }
+  }
+  if (!part.empty()) rows.push_back({false, part, ""});
+  if (!size.empty()) rows.push_back({false, size, ""});
+}
+
 }  // namespace
 
-std::vector<HelpRow> HelpText(const std::vector<std::string>& picture_lines) {
+std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines) {
   std::vector<HelpRow> rows{{true, "Keys", ""}};
   for (const KeyRow& key : kKeyRows) rows.push_back({false, key.keys, key.words});
   rows.insert(rows.end(), std::begin(kMouse), std::end(kMouse));
   rows.push_back({true, "Picture", ""});
-  for (const std::string& line : picture_lines) rows.push_back({false, line, ""});
+  for (const PictureLine& line : picture_lines) {
+    AddPictureRows(rows, ShownInLatin1(line.name), line.detail);
+  }
   return rows;
 }
 
-std::vector<std::string> PictureLines(const FaceSet& faces) {
+std::vector<PictureLine> PictureLines(const FaceSet& faces) {
   const std::string size = SizeText(faces.width, faces.height);
-  if (faces.mapping != FaceMapping::CubeMap) return {NameOf(faces.file) + ", " + size};
+  if (faces.mapping != FaceMapping::CubeMap) return {{NameOf(faces.file), size}};
   if (faces.layout) {
-    return {NameOf(faces.file) + ", cube map: " + LayoutWords(*faces.layout) + ", faces " + size};
+    return {{NameOf(faces.file),
+             std::string("cube map: ") + LayoutWords(*faces.layout) + ", faces " + size}};
   }
-  std::vector<std::string> lines{"cube map of six files, faces " + size};
+  std::vector<PictureLine> lines{{"cube map of six files", "faces " + size}};
   for (std::size_t face = 0; face < faces.files.size() && face < 6; ++face) {
-    lines.push_back(std::string(kFaceWords[face]) + " " + NameOf(faces.files[face]));
+    lines.push_back({std::string(kFaceWords[face]) + " " + NameOf(faces.files[face]), ""});
   }
   return lines;
+}
+
+std::vector<PlacedWord> PlaceWords(const std::string& phrase, int x, int space,
+                                   const std::function<int(const std::string&)>& measure) {
+  std::vector<PlacedWord> words;
+  for (std::size_t at = 0; at < phrase.size();) {
+    if (phrase[at] == ' ') {
+      x += space;
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(phrase.find(' ', at), phrase.size());
+    words.push_back({phrase.substr(at, end - at), x});
+    x += measure(words.back().text);
+    at = end;
+  }
+  return words;
 }
 
 }  // namespace texcube

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,37 @@ struct HelpRow {
   std::string action;
 };
 
+// One line about what the cube shows: a file's name and, after a comma,
+// what it holds (its size, or its layout and face size); or a line of its
+// own when detail is empty.
+struct PictureLine {
+  std::string name;
+  std::string detail;
+};
+
 // The keys (from the key table), the mouse gestures, then what the cube
-// shows, a line each (see PictureLines).
-std::vector<HelpRow> HelpText(const std::vector<std::string>& picture_lines);
+// shows: each line on one row when it fits in the panel's width of
+// kHelpPictureColumns characters, else the name over as many rows as it
+// takes and the detail on the last. Characters the panel's font lacks are
+// shown escaped (see ShownInLatin1).
+std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines);
 
 // What the cube shows, by file name (not folder): "cat.png, 640 x 480"; for
 // a cube map cut from one picture its layout and face size; for six files
 // the face size, then each face's file.
-std::vector<std::string> PictureLines(const FaceSet& faces);
+std::vector<PictureLine> PictureLines(const FaceSet& faces);
+
+// As wide as the widest key row.
+constexpr std::size_t kHelpPictureColumns = 44;
+
+// Where the panel puts each word of a phrase that starts at x: every space
+// moves on by space pixels, runs of them too (a file name may hold two), and
+// every word by its width as measured.
+struct PlacedWord {
+  std::string text;
+  int x;
+};
+std::vector<PlacedWord> PlaceWords(const std::string& phrase, int x, int space,
+                                   const std::function<int(const std::string&)>& measure);
 
 }  // namespace texcube

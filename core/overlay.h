@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/help_text.h"
+#include "core/message.h"
 
 namespace texcube {
 
@@ -12,9 +13,10 @@ namespace texcube {
 class Overlay {
  public:
   virtual ~Overlay() = default;
-  // One line over the cube; after a few seconds the shell sends
+  // One message over the cube, laid out for the window, and its whole
+  // Text() on stderr; after a few seconds the shell sends
   // Action::MessageTimedOut.
-  virtual void ShowMessage(const std::string& line) = 0;
+  virtual void ShowMessage(const Message& message) = 0;
   virtual void ClearMessage() = 0;
   // A line for whoever started the program from a terminal, on stderr alone.
   virtual void Note(const std::string& line) = 0;

@@ -69,6 +69,7 @@ void Viewer::Apply(const Command& command) {
 }
 
 void Viewer::ApplyPictureCommand(const Command& command) {
+  if (stepping_) return;
   switch (command.action) {
     case Action::OpenDialog:
       return OpenWithDialog();

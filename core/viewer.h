@@ -107,6 +107,10 @@ class Viewer final : public CommandSink {
   // The dialog runs an event loop of its own, in which the window still
   // gets its keys: one dialog at a time.
   bool choosing_ = false;
+  // A step lets the window answer between its candidates; a picture command
+  // arriving then would change the picture under the step, so it waits for
+  // none and is dropped.
+  bool stepping_ = false;
 };
 
 }  // namespace texcube

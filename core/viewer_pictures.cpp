@@ -146,19 +146,28 @@ void Viewer::Step(StepDirection direction) {
   try {
     candidates = ports_.files.StepCandidates(current, direction);
   } catch (const FileError& error) {
-    ports_.overlay.ShowMessage(error.what());
+    ports_.overlay.ShowMessage(FileErrorLine(error));
     return;
   }
+  stepping_ = true;
+  struct StepEnds {
+    bool& stepping;
+    ~StepEnds() { stepping = false; }
+  } ends{stepping_};
   int skipped = 0;
   std::optional<FileError> last;
   for (const std::string& path : candidates) {
+    // A folder of broken files can take a while: the window answers between
+    // them, and a close ends the step there.
+    if (skipped > 0) ports_.window.AnswerEvents();
+    if (state_.QuitRequested) return;
     auto error = ShowFaces({{path}, cube_mode_, ""}, kStepRules);
     if (!error) {
       if (last) ports_.overlay.ShowMessage(SkippedLine(*last, skipped));
       return;
     }
     // Each one on stderr; the line over the cube keeps to the last.
-    ports_.overlay.Note(CouldNotOpenLine(*error));
+    ports_.overlay.Note(CouldNotOpenLine(*error).Text());
     last = std::move(error);
     ++skipped;
   }
@@ -191,7 +200,9 @@ void Viewer::SaveScreenshot() {
   }
   try {
     const std::string path = ports_.files.SaveScreenshot(*frame, CurrentPath());
-    ports_.overlay.ShowMessage("Screenshot saved to " + path);
+    ports_.overlay.ShowMessage({"Screenshot saved to ", path, ""});
+  } catch (const FileError& error) {
+    ports_.overlay.ShowMessage({"Could not save the screenshot: ", error.file(), "", error.reason()});
   } catch (const std::exception& error) {
     ports_.overlay.ShowMessage(std::string("Could not save the screenshot: ") + error.what());
   }

@@ -83,6 +83,9 @@ TextureImage DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::s
     throw TextureError(file, "the JPEG picture holds CMYK colours for print, which texcube does not "
                              "convert; save it as an RGB picture");
   }
+  // Unlike PNG, the file's length gives no bound on the picture's size:
+  // arithmetic coding spends well under a bit on a flat block, and a
+  // progressive scan's end-of-band run covers 32767 blocks in one code.
   TextureImage image = NewTextureImage(header.width, header.height, file);
   reader.ReadImage(image);
   return image;

@@ -18,6 +18,8 @@ namespace {
 // A longjmp over C++ frames is defined only when none of them owns an object
 // with a destructor, so each setjmp below sits in a function of its own with
 // trivial locals, and everything the callbacks touch is this plain struct.
+constexpr std::uint64_t kMostDeflateGrowth = 1032;
+
 struct PngInput {
   const std::uint8_t* data;
   std::size_t size;
@@ -141,6 +143,25 @@ class PngReader {
     return {png_get_image_width(png_, info_), png_get_image_height(png_, info_)};
   }
 
+  // Deflate turns one byte into at most about 1032 (a 258-byte match in two
+  // bits), so a file can hold no more filtered rows than that many times the
+  // bytes after its header. A header claiming more is refused before the
+  // picture is allocated. The rows counted are a lower bound for every file:
+  // an interlaced one has at least a filter byte per row and every pixel's
+  // bits, only split over more, shorter rows.
+  void CheckDataCanHold(const PictureSize& stated) const {
+    const std::uint64_t width = stated.width;
+    const std::uint64_t height = stated.height;
+    const std::uint64_t bits = png_get_channels(png_, info_) * png_get_bit_depth(png_, info_);
+    const std::uint64_t needed = height + (width * height * bits + 7) / 8;
+    const std::uint64_t left = input_.size - input_.at;
+    if (left * kMostDeflateGrowth >= needed) return;
+    throw TextureError(file_, "the file is truncated: its " + SizeText(stated.width, stated.height) +
+                                  " pixels need " + std::to_string(needed) +
+                                  " bytes of image data, more than the " + std::to_string(left) +
+                                  " bytes after its header can hold compressed");
+  }
+
   void ReadImage(Transforms ask, const RowTarget& target) {
     if (!ReadRows(png_, info_, ask, target)) Fail();
   }
@@ -172,6 +193,8 @@ PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::s
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file) {
   PngReader reader(data, size, file);
   const PictureSize stated = reader.ReadHeader();
+  CheckTextureSize(stated.width, stated.height, file);
+  reader.CheckDataCanHold(stated);
   TextureImage image = NewTextureImage(stated.width, stated.height, file);
   const auto width = static_cast<std::size_t>(image.width);
   reader.ReadImage(AskForEightBitRgb,
@@ -183,6 +206,7 @@ RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const s
   PngReader reader(data, size, file);
   const PictureSize stated = reader.ReadHeader();
   CheckTextureSize(stated.width, stated.height, file);
+  reader.CheckDataCanHold(stated);
   RgbaImage image{static_cast<int>(stated.width), static_cast<int>(stated.height), {}};
   const auto width = static_cast<std::size_t>(image.width);
   image.rgba.resize(4 * width * static_cast<std::size_t>(image.height));

@@ -24,8 +24,9 @@ bool LooksLikePng(const std::uint8_t* data, std::size_t size);
 // The size in the IHDR chunk.
 PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::string& file);
 
-// The whole picture, its size checked against the texture limits before the
-// image is allocated, written straight into it bottom row first.
+// The whole picture, its size checked against the texture limits and
+// against what the rest of the file could inflate to before the image is
+// allocated, written straight into it bottom row first.
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 // The whole picture with its alpha, for what is shown over a background

@@ -53,6 +53,9 @@ TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::s
   if (features.has_animation) {
     throw TextureError(file, "the WebP file is an animation; texcube shows still pictures only");
   }
+  // The file's length bounds nothing here: a lossless picture whose codes
+  // each have one symbol spends no bits on a pixel, and a lossy one's skipped
+  // macroblocks cost a fraction of a bit.
   TextureImage image = NewTextureImage(features.width, features.height, file);
 
   WebPDecoderConfig config;

@@ -13,8 +13,8 @@ class FrameCapture {
   // Makes room for a width x height frame and asks for the next one.
   // Allocates, so it runs in the event handler, not in the frame.
   void Request(int width, int height);
-  // In the frame, after everything is drawn and before the swap: reads the
-  // back buffer if a capture was requested. Allocates nothing.
+  // In the frame, after the cube is drawn and before the overlays and the
+  // swap: reads the back buffer if a capture was requested. Allocates nothing.
   void ReadIfRequested();
 
   bool taken() const { return taken_; }

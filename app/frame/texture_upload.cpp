@@ -1,31 +1,23 @@
 #include "app/frame/texture_upload.h"
 
-#include <GL/glu.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "app/frame/gl_errors.h"
+#include "image/box_scale.h"
 
 namespace texcube {
 namespace {
 
-bool UploadScaled(const std::vector<std::uint8_t>& rgb, GLint width, GLint height,
-                  GLint max_side) {
+// Our own box filter rather than gluScaleImage, which for a 32768 x 8192
+// picture takes seconds and several times the picture's memory.
+void UploadScaled(const std::vector<std::uint8_t>& rgb, GLint width, GLint height, GLint max_side) {
   const GLint fit_width = std::min(width, max_side);
   const GLint fit_height = std::min(height, max_side);
-  std::vector<std::uint8_t> fitted(3 * static_cast<std::size_t>(fit_width) *
-                                   static_cast<std::size_t>(fit_height));
-  // gluScaleImage writes its output with the pack alignment: make its rows
-  // as tight as the unpack alignment of 1 that the upload reads them with.
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  const GLint scaled = gluScaleImage(GL_RGB, width, height, GL_UNSIGNED_BYTE, rgb.data(),
-                                     fit_width, fit_height, GL_UNSIGNED_BYTE, fitted.data());
-  if (scaled != 0) return false;
+  const std::vector<std::uint8_t> fitted = BoxScaled(rgb.data(), width, height, fit_width, fit_height);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, fit_width, fit_height, 0, GL_RGB, GL_UNSIGNED_BYTE,
                fitted.data());
-  return true;
 }
 
 }  // namespace
@@ -49,7 +41,7 @@ bool UploadTextureImage(const std::vector<std::uint8_t>& rgb, GLint width, GLint
   }
   DiscardGlErrors();
   if (width > max_side || height > max_side) {
-    if (!UploadScaled(rgb, width, height, max_side)) return false;
+    UploadScaled(rgb, width, height, max_side);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
   }

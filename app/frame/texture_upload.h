@@ -11,9 +11,9 @@ namespace texcube {
 
 // Uploads the record's texture image to level 0 of the texture bound to
 // GL_TEXTURE_2D, with unpack alignment 1 already set. A side above max_side
-// is scaled down to max_side with gluScaleImage, so an oversized picture
-// still shows instead of leaving a white cube. Returns false when the GL or
-// GLU reports an error.
+// is scaled down to max_side with a box filter (image/box_scale.h), so an
+// oversized picture still shows instead of leaving a white cube. Returns
+// false when the GL reports an error.
 bool UploadTexture(const ViewerState& s, GLint max_side);
 // The same for an image held outside the record: rgb holds 3 * width *
 // height bytes laid out as TextureData.

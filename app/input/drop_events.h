@@ -11,10 +11,11 @@ namespace texcube {
 // that arrives with FL_PASTE as Action::OpenDrop. The command goes from the
 // event loop after the drop has been answered, so the source is not kept
 // waiting while the picture decodes; a second drop before the loop came
-// round replaces the first.
+// round replaces the first. A drop that hands over no data at all, which
+// FLTK 1.3 neither pastes nor answers, is answered here and says so too.
 class DropReceiver {
  public:
-  explicit DropReceiver(CommandSink& commands) : commands_(commands) {}
+  explicit DropReceiver(CommandSink& commands);
   ~DropReceiver();
   DropReceiver(const DropReceiver&) = delete;
   DropReceiver& operator=(const DropReceiver&) = delete;
@@ -26,9 +27,13 @@ class DropReceiver {
 
  private:
   static void Deliver(void* receiver);
+  // Sees the X events before FLTK does, for the drops FLTK leaves unanswered.
+  static int WatchX(void* x_event, void* receiver);
+  void DeliverLater(std::string path);
 
   CommandSink& commands_;
   std::string dropped_;
+  unsigned long source_ = 0;  // the window of the drop under way
 };
 
 }  // namespace texcube

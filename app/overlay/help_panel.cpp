@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/overlay/window_pixels.h"
 
@@ -43,15 +44,14 @@ void HelpPanel::Show(const std::vector<HelpRow>& rows) {
   const int space = DrawnWidth("n");
   rows_ = static_cast<int>(rows.size());
   words_.clear();
-  // Each phrase as words at x from start; returns where it ends.
+  // Each phrase as words at x from start; returns where its last word ends.
   const auto place = [&](const std::string& phrase, int x, int row) {
-    for (std::size_t start = phrase.find_first_not_of(' '); start != std::string::npos;) {
-      const std::size_t end = std::min(phrase.find(' ', start), phrase.size());
-      words_.push_back({phrase.substr(start, end - start), x, row});
-      x += DrawnWidth(words_.back().text) + space;
-      start = phrase.find_first_not_of(' ', end);
+    int end = x;
+    for (PlacedWord& word : PlaceWords(phrase, x, space, DrawnWidth)) {
+      end = word.x + DrawnWidth(word.text);
+      words_.push_back({std::move(word.text), word.x, row});
     }
-    return x - space;
+    return end;
   };
   int action_x = 0;
   for (const HelpRow& r : rows) {

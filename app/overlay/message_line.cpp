@@ -2,10 +2,14 @@
 
 #include <FL/gl.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/overlay/window_pixels.h"
+#include "core/message_layout.h"
 
 namespace texcube {
 namespace {
@@ -38,29 +42,51 @@ void DrawWords(const char* text, int x, int y) {
   }
 }
 
-// A dark band across the bottom of the GL area, then the text on it, in
-// window pixels. Depth test and texturing are off for it and come back with
-// the attributes; both matrices are pushed, so the renderer finds its
-// model-view stack as it left it.
-void DrawBand(const char* text, int width, int height) {
+// How wide DrawWords draws text: the words as FLTK measures them, and each
+// space as wide as the average glyph.
+int DrawnWidth(const std::string& text) {
+  const auto spaces = std::count(text.begin(), text.end(), ' ');
+  const auto glyphs = static_cast<long>(text.size()) - spaces;
+  double words = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    words += gl_width(text.c_str() + at, static_cast<int>(end - at));
+    at = end + 1;
+  }
+  const double space = glyphs > 0 ? words / static_cast<double>(glyphs) : kFontSize / 2;
+  return static_cast<int>(words + space * static_cast<double>(spaces) + 0.999);
+}
+
+// A dark band across the bottom of the GL area, then the lines on it, the
+// first on top, in window pixels. Depth test and texturing are off for it
+// and come back with the attributes; both matrices are pushed, so the
+// renderer finds its model-view stack as it left it.
+void DrawBand(const Message& message, int width, int height) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   PushWindowPixels(width, height);
   gl_font(FL_HELVETICA, kFontSize);
-  const int band = gl_height() + 2 * kMargin;
+  const std::vector<std::string> lines = LayOutMessage(message, width - 2 * kMargin, DrawnWidth);
+  const int line_height = gl_height();
+  const int band = static_cast<int>(lines.size()) * line_height + 2 * kMargin;
   glColor3ub(40, 40, 40);
   glRecti(0, 0, width, band);
   glColor3ub(255, 255, 255);
-  DrawWords(text, kMargin, kMargin + gl_descent());
+  int y = band - kMargin - line_height + gl_descent();
+  for (const std::string& line : lines) {
+    DrawWords(line.c_str(), kMargin, y);
+    y -= line_height;
+  }
   PopWindowPixels();
   glPopAttrib();
 }
 
 }  // namespace
 
-void DrawMessageLine(const std::string& line, int width, int height) {
-  DrawBand(line.c_str(), width, height);
+void DrawMessageLine(const Message& message, int width, int height) {
+  DrawBand(message, width, height);
 }
 
 }  // namespace texcube

@@ -27,9 +27,9 @@ void OverlayLayer::Redraw() {
   if (surface_ != nullptr) surface_->redraw();
 }
 
-void OverlayLayer::ShowMessage(const std::string& line) {
-  Note(line);
-  line_ = line;
+void OverlayLayer::ShowMessage(const Message& message) {
+  Note(message.Text());
+  message_ = message;
   Fl::remove_timeout(TimedOut, this);
   Fl::add_timeout(kShownSeconds, TimedOut, this);
   Redraw();
@@ -37,8 +37,8 @@ void OverlayLayer::ShowMessage(const std::string& line) {
 
 void OverlayLayer::ClearMessage() {
   Fl::remove_timeout(TimedOut, this);
-  if (line_.empty()) return;
-  line_.clear();
+  if (message_.empty()) return;
+  message_ = Message("");
   Redraw();
 }
 
@@ -57,7 +57,7 @@ void OverlayLayer::ShowHelp(const std::vector<HelpRow>& rows) {
 void OverlayLayer::HideHelp() { help_.Hide(); }
 
 void OverlayLayer::Draw(int width, int height) const {
-  if (!line_.empty() && surface_ != nullptr) DrawMessageLine(line_, width, height);
+  if (!message_.empty() && surface_ != nullptr) DrawMessageLine(message_, width, height);
   help_.Draw(width, height);
 }
 

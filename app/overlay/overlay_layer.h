@@ -22,7 +22,7 @@ class OverlayLayer final : public Overlay {
   OverlayLayer(const OverlayLayer&) = delete;
   OverlayLayer& operator=(const OverlayLayer&) = delete;
 
-  void ShowMessage(const std::string& line) override;
+  void ShowMessage(const Message& message) override;
   void ClearMessage() override;
   void Note(const std::string& line) override;
   void ShowHelp(const std::vector<HelpRow>& rows) override;
@@ -42,7 +42,7 @@ class OverlayLayer final : public Overlay {
 
   CommandSink& commands_;
   Fl_Gl_Window* surface_ = nullptr;
-  std::string line_;
+  Message message_{""};
   HelpPanel help_;
 };
 

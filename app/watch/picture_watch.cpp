@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "files/folder_listing.h"
 #include "program/app_title.h"
@@ -16,10 +17,14 @@
 namespace texcube {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr double kQuietSeconds = 0.25;
 // What a rewrite of the file looks like in its folder: written and closed,
 // created anew, or another file renamed over it. Modifications only restart
-// the quiet period.
+// the quiet period. In the folder above, a folder created or renamed into
+// place. Every watch asks for all of them: inotify keeps one mask for a
+// folder, and a folder above one picture may hold another.
 constexpr std::uint32_t kEvents = IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO | IN_MODIFY;
 
 void SayCannotWatch(const std::string& what) {
@@ -27,11 +32,12 @@ void SayCannotWatch(const std::string& what) {
                std::strerror(errno));
 }
 
-// Whether the file at path is called name, without building a string.
-bool NameIs(const std::string& path, const char* name) {
-  const std::size_t length = std::strlen(name);
-  if (path.size() < length || path.compare(path.size() - length, length, name) != 0) return false;
-  return path.size() == length || path[path.size() - length - 1] == '/';
+// Where a symbolic link at path ends, or "" when it is no link.
+std::string LinkTarget(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_symlink(path, error)) return "";
+  const fs::path target = fs::canonical(path, error);
+  return error ? "" : target.string();
 }
 
 }  // namespace
@@ -52,22 +58,11 @@ void PictureWatch::Watch(const std::vector<std::string>& paths) {
   }
   std::vector<Folder> folders;
   for (const std::string& path : paths) {
-    const std::string folder = FolderOf(path);
-    auto same = [&](const Folder& f) { return f.path == folder; };
-    auto it = std::find_if(folders.begin(), folders.end(), same);
-    if (it == folders.end()) {
-      // A folder watched already keeps its watch.
-      auto kept = std::find_if(folders_.begin(), folders_.end(), same);
-      folders.push_back(kept != folders_.end() ? std::move(*kept) : WatchFolder(folder));
-      if (kept != folders_.end()) folders_.erase(kept);
-      folders.back().files.clear();
-      it = folders.end() - 1;
-    }
-    it->files.push_back(path);
+    FolderFor(folders, path).files.push_back({NameOf(path), path});
+    const std::string target = LinkTarget(path);
+    if (!target.empty()) FolderFor(folders, target).files.push_back({NameOf(target), path});
   }
-  for (const Folder& gone : folders_) {
-    if (gone.watch >= 0) inotify_rm_watch(fd_, gone.watch);
-  }
+  DropUnusedWatches(folders);
   folders_ = std::move(folders);
 }
 
@@ -79,20 +74,74 @@ bool PictureWatch::OpenQueue() {
   return true;
 }
 
-PictureWatch::Folder PictureWatch::WatchFolder(const std::string& folder) {
-  Folder watched{folder, inotify_add_watch(fd_, folder.c_str(), kEvents), {}};
-  if (watched.watch < 0) SayCannotWatch(folder);
-  return watched;
+PictureWatch::Folder& PictureWatch::FolderFor(std::vector<Folder>& folders, const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const auto same = [&](const Folder& f) { return f.path == folder; };
+  const auto it = std::find_if(folders.begin(), folders.end(), same);
+  if (it != folders.end()) return *it;
+  const auto before = std::find_if(folders_.begin(), folders_.end(), same);
+  folders.push_back({folder, "", -1, -1, {}});
+  WatchFolder(folders.back());
+  // Said once, not again on every reload.
+  const bool said = before != folders_.end() && before->watch < 0;
+  if (folders.back().watch < 0 && !said) SayCannotWatch(folder);
+  return folders.back();
 }
 
-bool PictureWatch::Concerns(int watch, const char* name) {
-  for (const Folder& folder : folders_) {
-    if (folder.watch != watch) continue;
-    for (const std::string& file : folder.files) {
-      if (NameIs(file, name)) {
-        changed_ = file;
+// Watched afresh on every call: a folder made again since is another one to
+// inotify, and for the same folder inotify hands back the same watch.
+void PictureWatch::WatchFolder(Folder& folder) {
+  fs::path absolute = fs::path(AbsolutePath(folder.path));
+  if (absolute.filename().empty()) absolute = absolute.parent_path();  // "/pics/" from "."
+  folder.name = absolute.filename().string();
+  folder.watch = inotify_add_watch(fd_, folder.path.c_str(), kEvents);
+  folder.parent_watch = inotify_add_watch(fd_, absolute.parent_path().c_str(), kEvents);
+}
+
+// Two folders may share a watch (one above the other): only watches no kept
+// folder uses go.
+void PictureWatch::DropUnusedWatches(const std::vector<Folder>& kept) {
+  const auto used = [&](int watch) {
+    return std::any_of(kept.begin(), kept.end(),
+                       [&](const Folder& f) { return f.watch == watch || f.parent_watch == watch; });
+  };
+  for (const Folder& gone : folders_) {
+    for (const int watch : {gone.watch, gone.parent_watch}) {
+      if (watch >= 0 && !used(watch)) inotify_rm_watch(fd_, watch);
+    }
+  }
+}
+
+// The folder has come back: watched again, and since its file may have been
+// written before the watch was there, a file already in it counts as changed.
+bool PictureWatch::Reappeared(Folder& folder) {
+  folder.watch = inotify_add_watch(fd_, folder.path.c_str(), kEvents);
+  if (folder.watch < 0) return false;
+  for (const WatchedFile& file : folder.files) {
+    if (::access((folder.path + "/" + file.name).c_str(), F_OK) == 0) {
+      changed_ = file.reported;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool PictureWatch::Concerns(int watch, std::uint32_t mask, const char* name) {
+  for (Folder& folder : folders_) {
+    // The kernel has dropped the watch: the folder went.
+    if ((mask & IN_IGNORED) != 0 && watch == folder.watch) folder.watch = -1;
+    if ((mask & IN_IGNORED) != 0 && watch == folder.parent_watch) folder.parent_watch = -1;
+    if (name[0] == '\0') continue;
+    if (watch == folder.watch) {
+      for (const WatchedFile& file : folder.files) {
+        if (file.name != name) continue;
+        changed_ = file.reported;
         return true;
       }
+    }
+    if (watch == folder.parent_watch && (mask & IN_ISDIR) != 0 && folder.name == name &&
+        Reappeared(folder)) {
+      return true;
     }
   }
   return false;
@@ -108,10 +157,8 @@ bool PictureWatch::ReadEvents() {
     if (n <= 0) return ours;  // EAGAIN: drained
     for (ssize_t at = 0; at < n;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if ((event->mask & IN_Q_OVERFLOW) != 0 ||
-          (event->len > 0 && Concerns(event->wd, event->name))) {
-        ours = true;
-      }
+      const char* name = event->len > 0 ? event->name : "";
+      if ((event->mask & IN_Q_OVERFLOW) != 0 || Concerns(event->wd, event->mask, name)) ours = true;
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }

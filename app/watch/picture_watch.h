@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace texcube {
 // several writes), Action::FileChanged goes to the viewer from the event
 // loop. A folder that cannot be watched is said on stderr and leaves
 // reloading to F5.
+//
+// A folder removed and made again (`rm -rf out && render`) loses its watch
+// in the kernel; the folder above it is watched too, so the new folder is
+// watched as soon as it appears, and every Watch call watches afresh. A file
+// that is a symbolic link is watched at its target as well, so rewriting the
+// target reloads it.
 class PictureWatch final : public FileWatch {
  public:
   explicit PictureWatch(CommandSink& commands);
@@ -25,18 +32,28 @@ class PictureWatch final : public FileWatch {
   void Watch(const std::vector<std::string>& paths) override;
 
  private:
+  struct WatchedFile {
+    std::string name;      // in its folder
+    std::string reported;  // the path Watch was given
+  };
   struct Folder {
     std::string path;
+    std::string name;  // its entry in the folder above
     int watch = -1;
-    std::vector<std::string> files;  // the watched files in it, as given
+    int parent_watch = -1;  // the folder above, to see this one made again
+    std::vector<WatchedFile> files;
   };
 
   static void Readable(int fd, void* self);
   static void Settled(void* self);
   bool OpenQueue();
-  Folder WatchFolder(const std::string& folder);
+  Folder& FolderFor(std::vector<Folder>& folders, const std::string& path);
+  void WatchFolder(Folder& folder);
+  void DropUnusedWatches(const std::vector<Folder>& kept);
   bool ReadEvents();
-  bool Concerns(int watch, const char* name);
+  // name: the entry the event is about, "" for the folder itself.
+  bool Concerns(int watch, std::uint32_t mask, const char* name);
+  bool Reappeared(Folder& folder);
 
   CommandSink& commands_;
   int fd_ = -1;

@@ -8,9 +8,11 @@ namespace texcube {
 GlSurface::GlSurface(int width, int height, const SurfaceParts& parts)
     : Fl_Gl_Window(0, 0, width, height), parts_(parts) {}
 
+// A screenshot is the cube as drawn: read before the message line and the
+// help go over it, in the same frame.
 void GlSurface::SwapBuffers() {
-  parts_.overlay.Draw(w(), h());
   capture_.ReadIfRequested();
+  parts_.overlay.Draw(w(), h());
   swap_buffers();
 }
 

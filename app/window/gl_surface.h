@@ -29,8 +29,8 @@ class GlSurface : public Fl_Gl_Window, public SwapTarget {
  public:
   GlSurface(int width, int height, const SurfaceParts& parts);
 
-  // The frame is finished: the overlays go over the cube, a requested
-  // screenshot reads it back, then it is shown.
+  // The frame is finished: a requested screenshot reads the cube back, the
+  // overlays go over it, then it is shown.
   void SwapBuffers() override;
   int handle(int event) override;
   void draw() override;

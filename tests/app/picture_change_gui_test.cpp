@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "tests/support/bmp_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fresh_home.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::test {
@@ -187,6 +189,19 @@ TEST_F(PictureChangeGuiTest, ADropOpensTheFirstFileOfTheList) {
   EXPECT_TRUE(Shows(kGreen)) << Diagnosis();
 }
 
+// A drop that hands over nothing at all is answered, so the source is not
+// left waiting, and says so like a drop without a file.
+TEST_F(PictureChangeGuiTest, AnEmptyDropIsAnsweredAndSaysItHeldNoFile) {
+  Start(Picture("red.bmp", SolidBmp(8, 8, kRed)));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  EXPECT_EQ(DropUriList(window_, "", kAppear), "") << Diagnosis();
+  EXPECT_TRUE(StderrSays("The drop held no local file")) << Diagnosis();
+  const std::string failure =
+      DropUriList(window_, "file://" + Picture("green.bmp", SolidBmp(8, 8, kGreen)) + "\r\n", kAppear);
+  EXPECT_EQ(failure, "") << Diagnosis();
+  EXPECT_TRUE(Shows(kGreen)) << "the next drop works: " << Diagnosis();
+}
+
 TEST_F(PictureChangeGuiTest, StepsThroughTheFolderInNaturalOrderSkippingABrokenFile) {
   Start(Picture("pic1.bmp", SolidBmp(8, 8, kRed)));
   Picture("pic2.bmp", {'B', 'M', 'x'});
@@ -205,6 +220,21 @@ TEST_F(PictureChangeGuiTest, StepsThroughTheFolderInNaturalOrderSkippingABrokenF
   EXPECT_TRUE(StderrSays("Skipped \"pic2.bmp\"", 2)) << Diagnosis();
 }
 
+// Each of these 69-byte files claims 32768 x 8192 pixels, 768 MiB of RGB:
+// refused from their length, they cost nothing to step over.
+TEST_F(PictureChangeGuiTest, StepsOverPngsThatClaimMoreThanTheyHoldWithoutTheirAllocation) {
+  Start(Picture("a.bmp", SolidBmp(8, 8, kRed)));
+  const Bytes lying =
+      testing::RestatePngSize(testing::EncodePng({1, 1, 8, 2, {1, 2, 3}, {}}), 32768, 8192);
+  for (int i = 10; i < 22; ++i) Picture("b" + std::to_string(i) + ".png", lying);
+  Picture("c.bmp", SolidBmp(8, 8, kGreen));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  Press("Next");
+  EXPECT_TRUE(Shows(kGreen)) << Diagnosis();
+  EXPECT_TRUE(StderrSays("the file is truncated", 12)) << Diagnosis();
+  EXPECT_LT(StatusKiB(viewer_->pid(), "VmHWM"), 256 * 1024) << "KiB at the peak";
+}
+
 TEST_F(PictureChangeGuiTest, ReloadsAfterARewriteInPlaceAndAfterARenameOver) {
   const std::string path = Picture("live.bmp", SolidBmp(8, 8, kRed));
   Start(path);
@@ -214,6 +244,39 @@ TEST_F(PictureChangeGuiTest, ReloadsAfterARewriteInPlaceAndAfterARenameOver) {
   const std::string temporary = Picture(".live.bmp.new", SolidBmp(8, 8, kBlue));
   ASSERT_EQ(std::rename(temporary.c_str(), path.c_str()), 0);
   EXPECT_TRUE(Shows(kBlue)) << "renamed over: " << Diagnosis();
+}
+
+// How generated textures are remade: the output folder goes and comes back.
+TEST_F(PictureChangeGuiTest, ReloadsAfterItsFolderIsRemovedAndMadeAgain) {
+  const std::string out = pics_.File("out");
+  std::filesystem::create_directory(out);
+  Start(Picture("out/live.bmp", SolidBmp(8, 8, kRed)));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(out);
+  Picture("out/live.bmp", SolidBmp(8, 8, kGreen));
+  EXPECT_TRUE(Shows(kGreen)) << "the folder made again: " << Diagnosis();
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directory(pics_.File("new"));
+  Picture("new/live.bmp", SolidBmp(8, 8, kBlue));
+  std::filesystem::rename(pics_.File("new"), out);
+  EXPECT_TRUE(Shows(kBlue)) << "a folder renamed into its place: " << Diagnosis();
+  Picture("out/live.bmp", SolidBmp(8, 8, kRed));
+  EXPECT_TRUE(Shows(kRed)) << "and watched from then on: " << Diagnosis();
+}
+
+TEST_F(PictureChangeGuiTest, ALinkReloadsWhenItsTargetIsRewritten) {
+  std::filesystem::create_directory(pics_.File("targets"));
+  const std::string target = Picture("targets/real.bmp", SolidBmp(8, 8, kRed));
+  const std::string link = pics_.File("link.bmp");
+  std::filesystem::create_symlink(target, link);
+  Start(link);
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  Picture("targets/real.bmp", SolidBmp(8, 8, kGreen));
+  EXPECT_TRUE(Shows(kGreen)) << "the target rewritten: " << Diagnosis();
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(Picture("other.bmp", SolidBmp(8, 8, kBlue)), link);
+  EXPECT_TRUE(Shows(kBlue)) << "the link pointed elsewhere: " << Diagnosis();
 }
 
 TEST_F(PictureChangeGuiTest, AFailedReloadKeepsTheOldPictureSaysWhyAndKeepsWatching) {

@@ -13,6 +13,7 @@
 #include "app/frame/texture_upload.h"
 #include "tests/app/allocation_counter.h"
 #include "core/mouse_interaction.h"
+#include "image/box_scale.h"
 #include "tests/app/expected_matrices.h"
 #include "tests/app/gl_test_context.h"
 #include "tests/core/fake_window.h"
@@ -336,6 +337,23 @@ TEST_F(RendererTest, TextureOverTheLimitIsScaledDownToFit) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
   EXPECT_EQ(texels, (std::vector<std::uint8_t>{0xFF, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 0xFF}));
+}
+
+// Uneven boxes, where filters differ: the texels are our box filter's, and
+// nothing larger than the scaled copy is allocated for them.
+TEST_F(RendererTest, TextureOverTheLimitIsBoxFilteredIntoTheScaledCopyAlone) {
+  constexpr int kWidth = 67, kHeight = 41, kSide = 16;
+  std::vector<std::uint8_t> rgb(3 * kWidth * kHeight);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 37 % 251);
+  SetTexture(kWidth, kHeight, rgb);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  test::ResetLargestAllocation();
+  ASSERT_TRUE(UploadTexture(state, kSide));
+  EXPECT_LE(test::LargestAllocation(), std::size_t{3 * kSide * kSide});
+  std::vector<std::uint8_t> texels(3 * kSide * kSide);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  EXPECT_EQ(texels, BoxScaled(rgb.data(), kWidth, kHeight, kSide, kSide));
 }
 
 TEST_F(RendererTest, TextureWithinTheLimitIsUploadedAtItsOwnSize) {

@@ -203,32 +203,39 @@ TEST_F(ViewerKeysGuiTest, FullscreenCoversTheScreenAndEscapeComesBack) {
   ExpectCleanClose();
 }
 
-// The saved pixels are the window's pixels, as the X server has them. The
-// first shot's report goes over the cube, so the second shot holds it too.
-TEST_F(ViewerKeysGuiTest, F12SavesThePixelsOnScreenBesideThePicture) {
+// The saved pixels are the cube as the window shows it, without what is drawn
+// over it: a second shot within the first one's five seconds leaves out its
+// report, and a shot with the help shown leaves out the panel.
+TEST_F(ViewerKeysGuiTest, F12SavesTheCubeAsShownWithoutTheMessageLineOrTheHelp) {
   Key("Right");
-  Image shown = ChangedFrom(start_);
+  const Image cube = ChangedFrom(start_);
   std::vector<std::string> earlier;
-  for (std::size_t count = 1; count <= 2; ++count) {
+  for (const char* over : {"nothing", "the first shot's report", "the help"}) {
+    if (over == std::string("the help")) {
+      Key("F1");
+      ChangedFrom(Screenshot(window_));
+    }
+    const Image before = Screenshot(window_);
     Key("F12");
+    const std::size_t count = earlier.size() + 1;
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (Screenshots(folder_.path()).size() < count && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
     const auto files = Screenshots(folder_.path());
-    ASSERT_EQ(files.size(), count) << Diagnosis();
+    ASSERT_EQ(files.size(), count) << over << "; " << Diagnosis();
     // "-2.png" sorts before ".png": the new file is the one not seen before.
     const std::string file = *std::find_if(files.begin(), files.end(), [&](const std::string& f) {
       return std::find(earlier.begin(), earlier.end(), f) == earlier.end();
     });
     earlier = files;
     const std::string name = std::filesystem::path(file).filename().string();
-    EXPECT_TRUE(name.size() == 27 || name.size() == 29) << name;  // texcube-YYYYMMDD-HHMMSS[-2].png
+    EXPECT_TRUE(name.size() == 27 || name.size() == 29) << name;  // texcube-YYYYMMDD-HHMMSS[-N].png
     const auto saved = ReadPng(file);
     ASSERT_TRUE(saved) << file;
-    EXPECT_EQ(*saved, shown) << file;
+    EXPECT_EQ(*saved, cube) << over << " is left out of " << file;
     // The report comes once the file is in place: on stderr, then on screen.
-    shown = ChangedFrom(shown);
+    ChangedFrom(before);
     EXPECT_NE(viewer_->Stderr().find(file), std::string::npos) << Diagnosis();
   }
   ExpectCleanClose();

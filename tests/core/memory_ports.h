@@ -44,7 +44,11 @@ class MemoryRenderer final : public Renderer {
 
 class MemoryOverlay final : public Overlay {
  public:
-  void ShowMessage(const std::string& line) override { messages.push_back(line); shown = line; }
+  void ShowMessage(const Message& m) override {
+    messages.push_back(m.Text());
+    shown = m.Text();
+    last = m;
+  }
   void ClearMessage() override { shown.clear(); }
   void Note(const std::string& line) override { notes.push_back(line); }
   void ShowHelp(const std::vector<HelpRow>& r) override { help = r; help_shown = true; }
@@ -52,6 +56,7 @@ class MemoryOverlay final : public Overlay {
   std::vector<std::string> messages;
   std::vector<std::string> notes;
   std::string shown;
+  Message last{""};
   std::vector<HelpRow> help;
   bool help_shown = false;
 };

@@ -214,6 +214,30 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.overlay.messages.back(),
                    "Skipped \"broken.jpg\": No such file or directory");
        }},
+      {"a step answers the window between candidates",
+       [](ViewerRig& t) {
+         t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
+         t.p.window.events = [&t] { t.viewer.Apply({Action::NextPicture}); };
+       },
+       {Action::NextPicture},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.window.answered, 2);
+         EXPECT_EQ(t.p.renderer.uploads.size(), 1u) << "the PageDown meanwhile is dropped";
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
+       }},
+      {"a close while stepping ends the step",
+       [](ViewerRig& t) {
+         t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
+         t.p.window.events = [&t] { t.viewer.Apply({Action::Close}); };
+       },
+       {Action::NextPicture},
+       [](ViewerRig& t) {
+         EXPECT_TRUE(t.p.controls.closed);
+         EXPECT_EQ(t.p.window.answered, 1);
+         EXPECT_EQ(t.p.overlay.notes.size(), 1u) << "nothing is tried after the close";
+         EXPECT_TRUE(t.p.overlay.messages.empty());
+         EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+       }},
       {"the previous picture", [](ViewerRig& t) {
          t.files.previous = {"/pics/b.png"};
        },
@@ -284,7 +308,12 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"a screenshot on a full disk",
        [](ViewerRig& t) { t.files.disk_full = true; },
        {Action::Screenshot},
-       says("Could not save the screenshot: /pics/shot.png: No space left on device")},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "Could not save the screenshot: /pics/shot.png: No space left on device");
+         EXPECT_EQ(t.p.overlay.last.reason, "No space left on device") << "the reason apart";
+         EXPECT_EQ(t.p.overlay.last.path, "/pics/shot.png") << "and the path";
+       }},
       {"help", nullptr, {Action::ToggleHelp},
        [](ViewerRig& t) {
          ASSERT_TRUE(t.p.overlay.help_shown);

@@ -264,5 +264,40 @@ TEST(PictureDecoding, OversizedHeadersAreRefusedBeforeAllocating) {
   }
 }
 
+// A header within the limits can still claim far more than its file holds:
+// 69 bytes saying 32768 x 8192 would cost 768 MiB before failing. Deflate
+// cannot grow a byte past about 1032, so such a PNG is refused from its
+// length, while a picture that deflate really squeezes that far still opens.
+TEST(PictureDecoding, PngClaimingMoreThanItsDataCanHoldIsRefusedBeforeAllocating) {
+  const Bytes one_pixel = testing::EncodePng({1, 1, 8, 2, {1, 2, 3}, {}});
+  const Bytes small = testing::EncodePng({16, 16, 8, 0, Bytes(16 * 16, 7), {}});
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* size;
+  } const cases[] = {
+      {"lying.png", testing::RestatePngSize(one_pixel, 32768, 8192), "32768 x 8192"},
+      {"tall.png", testing::RestatePngSize(small, 16, 32768), "16 x 32768"},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    test::ResetLargestAllocation();
+    const std::string reason = ReasonFor(dir, c.name, c.bytes);
+    EXPECT_NE(reason.find(c.size), std::string::npos) << c.name << ": " << reason;
+    EXPECT_NE(reason.find("the file is truncated"), std::string::npos) << c.name << ": " << reason;
+    EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 20) << c.name;
+  }
+
+  testing::PngExtras adam7;
+  adam7.interlaced = true;
+  for (const testing::PngExtras& extras : {testing::PngExtras{}, adam7}) {
+    const Bytes zeros = testing::EncodePng({2048, 2048, 8, 0, Bytes(2048 * 2048, 0), {}}, extras);
+    ASSERT_LT(zeros.size() * 1000, std::size_t{2048} * 2049) << "deflate squeezes it past 1000:1";
+    const TextureImage image = ReadTextureFile(dir.Write("zeros.png", zeros));
+    EXPECT_EQ(image.width, 2048);
+    EXPECT_EQ(image.rgb, Bytes(3 * 2048 * 2048, 0));
+  }
+}
+
 }  // namespace
 }  // namespace texcube

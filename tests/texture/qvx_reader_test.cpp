@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -55,6 +57,17 @@ TEST(QvxReader, ShortPixelBlockIsZeroFilled) {
   EXPECT_EQ(image.rgb, (Bytes{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
   const TextureImage header_only = ReadQvxFile(dir.Write("bare.qvx", BuildQvx(1, 1)));
   EXPECT_EQ(header_only.rgb, (Bytes{0, 0, 0}));
+}
+
+// Users meet the zero fill as black where the file ends: the README says so.
+TEST(QvxReader, TheReadmeSaysAShortFileIsZeroFilled) {
+  std::ifstream file("README.md");
+  const std::string readme{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::size_t paragraph = readme.find("A QVX file is");
+  ASSERT_NE(paragraph, std::string::npos);
+  const std::string words = readme.substr(paragraph, readme.find("\n\n", paragraph) - paragraph);
+  EXPECT_NE(words.find("cut short"), std::string::npos) << words;
+  EXPECT_NE(words.find("zero"), std::string::npos) << words;
 }
 
 TEST(QvxImageSize, WidthMinusOneRoundsToNearestEven) {
