@@ -69,7 +69,9 @@ std::vector<std::string> Screenshots(const std::string& folder) {
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind("texcube-", 0) == 0) found.push_back(entry.path().string());
+    // A shot being written is a temporary file beside its name until it is complete.
+    const bool finished = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    if (name.rfind("texcube-", 0) == 0 && finished) found.push_back(entry.path().string());
   }
   std::sort(found.begin(), found.end());
   return found;
