@@ -17,7 +17,7 @@ void WriteTexture(const TextureImage& image, const std::string& name, const Outp
       const QvxHeader header = EncodeQvxHeader(image);
       output->Write(header.data(), header.size());
     }
-    output->Write(image.rgb.data(), image.rgb.size());
+    output->Write(image.texels.data(), image.texels.size());
   }
   output->Commit();
 }

@@ -35,7 +35,7 @@ LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
     try {
       first_ = LoadFaces(ports_.files, request, kOpenRules);
       source_ = request;
-      state_.TextureData = std::move(first_.images[0].rgb);
+      state_.TextureData = std::move(first_.images[0].texels);
       state_.TextureWidth = static_cast<float>(first_.images[0].width);
       state_.TextureHeight = static_cast<float>(first_.images[0].height);
       state_.TextureFileName = first_.set.file;
@@ -55,7 +55,7 @@ void Viewer::FirstPictureShown() {
   faces_ = first_.set;
   if (first_.images.size() > 1) {
     // The scene set-up showed the +X face alone; now all six go up.
-    first_.images[0].rgb = std::move(state_.TextureData);
+    first_.images[0].texels = std::move(state_.TextureData);
     if (const auto refused = ports_.renderer.Upload(first_.images, faces_.slots, faces_.mapping)) {
       ports_.overlay.ShowMessage(CouldNotOpenLine(FileError(faces_.file, *refused)));
     }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const texcube::bmp::Header header = texcube::bmp::ParseHeader(data, size, "fuzz.bmp");
     if (texcube::fuzz::TooLargeToFuzz(header.width, header.height)) return 0;
     const texcube::TextureImage image = texcube::DecodeBmp(data, size, "fuzz.bmp");
-    if (image.rgb.size() != 3 * static_cast<std::size_t>(image.width) *
+    if (image.texels.size() != 3 * static_cast<std::size_t>(image.width) *
                                 static_cast<std::size_t>(image.height)) {
       std::abort();
     }

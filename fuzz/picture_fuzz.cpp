@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimsTooLarge(data, size)) return 0;
   try {
     const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
-    CheckWhole(image.width, image.height, image.rgb.size(), 3);
+    CheckWhole(image.width, image.height, image.texels.size(), 3);
   } catch (const texcube::TextureError&) {
   }
   if (!texcube::LooksLikePng(data, size)) return 0;

@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const texcube::TextureImage image = texcube::ReadQvxFile(path);
     const std::size_t expected = 3 * static_cast<std::size_t>(image.width) * image.height;
-    if (image.width < 1 || image.height < 1 || image.rgb.size() != expected) std::abort();
+    if (image.width < 1 || image.height < 1 || image.texels.size() != expected) std::abort();
     const std::size_t stored = std::min(expected, size - texcube::kQvxHeaderBytes);
-    if (std::memcmp(image.rgb.data(), data + texcube::kQvxHeaderBytes, stored) != 0) std::abort();
-    if (std::any_of(image.rgb.begin() + stored, image.rgb.end(), [](std::uint8_t b) { return b != 0; })) {
+    if (std::memcmp(image.texels.data(), data + texcube::kQvxHeaderBytes, stored) != 0) std::abort();
+    if (std::any_of(image.texels.begin() + stored, image.texels.end(), [](std::uint8_t b) { return b != 0; })) {
       std::abort();
     }
   } catch (const texcube::TextureError&) {

@@ -54,9 +54,9 @@ void CopyCell(const TextureImage& from, TextureImage& face, const Cell& cell, in
   for (int y = 0; y < side; ++y) {
     const int from_row = from.height - 1 - (cell.row * side + y);
     const int face_row = cell.turned ? y : side - 1 - y;
-    const std::uint8_t* src = &from.rgb[3 * (static_cast<std::size_t>(from_row) * from.width +
+    const std::uint8_t* src = &from.texels[3 * (static_cast<std::size_t>(from_row) * from.width +
                                              static_cast<std::size_t>(cell.column) * side)];
-    std::uint8_t* dst = &face.rgb[3 * static_cast<std::size_t>(face_row) * side];
+    std::uint8_t* dst = &face.texels[3 * static_cast<std::size_t>(face_row) * side];
     if (!cell.turned) {
       std::memcpy(dst, src, 3 * static_cast<std::size_t>(side));
       continue;
@@ -69,7 +69,7 @@ TextureImage Blank(int width, int height) {
   TextureImage image;
   image.width = width;
   image.height = height;
-  image.rgb.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  image.texels.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   return image;
 }
 
@@ -148,8 +148,8 @@ TextureImage HorizontalCross(const std::vector<TextureImage>& faces) {
     const Cell& cell = kHorizontalCross[face];
     for (int y = 0; y < side; ++y) {
       const int cross_row = cross.height - 1 - (cell.row * side + y);
-      const std::uint8_t* src = &faces[face].rgb[3 * static_cast<std::size_t>(side - 1 - y) * side];
-      std::memcpy(&cross.rgb[3 * (static_cast<std::size_t>(cross_row) * cross.width +
+      const std::uint8_t* src = &faces[face].texels[3 * static_cast<std::size_t>(side - 1 - y) * side];
+      std::memcpy(&cross.texels[3 * (static_cast<std::size_t>(cross_row) * cross.width +
                                   static_cast<std::size_t>(cell.column) * side)],
                   src, 3 * static_cast<std::size_t>(side));
     }

@@ -61,7 +61,7 @@ struct Sampler {
     if (column >= w) column -= w;
     row_from_top = std::clamp(row_from_top, 0, picture.height - 1);
     const int row = picture.height - 1 - row_from_top;
-    return &picture.rgb[3 * (static_cast<std::size_t>(row) * w + column)];
+    return &picture.texels[3 * (static_cast<std::size_t>(row) * w + column)];
   }
 
   void Bilinear(float x, float y, std::uint8_t* out) const {
@@ -97,7 +97,7 @@ void ResampleRows(const Sampler& sampler, TextureImage& face, int face_index, in
                   int last) {
   const int side = face.width;
   for (int row = first; row < last; ++row) {
-    std::uint8_t* out = &face.rgb[3 * static_cast<std::size_t>(side - 1 - row) * side];
+    std::uint8_t* out = &face.texels[3 * static_cast<std::size_t>(side - 1 - row) * side];
     for (int column = 0; column < side; ++column, out += 3) {
       const Direction d = FaceTexelDirection(face_index, column, row, side);
       sampler.Sample(static_cast<float>(d[0]), static_cast<float>(d[1]),
@@ -126,7 +126,7 @@ std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int sid
   for (TextureImage& face : faces) {
     face.width = side;
     face.height = side;
-    face.rgb.resize(3 * static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    face.texels.resize(3 * static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
   }
   const Sampler sampler{panorama};
   // Bands of rows of all six faces, one band a core.

@@ -32,7 +32,7 @@ TextureImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::st
   }
 
   TextureImage image = NewTextureImage(h.width, h.height, file);
-  std::uint8_t* out = image.rgb.data();
+  std::uint8_t* out = image.texels.data();
   switch (h.encoding) {
     case Encoding::Indexed: bmp::DecodeIndexedRows(h, palette, pixels, out); break;
     case Encoding::Bgr24: bmp::DecodeBgrRows(h, pixels, out); break;

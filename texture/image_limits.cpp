@@ -31,7 +31,7 @@ TextureImage NewTextureImage(std::int64_t width, std::int64_t height, const std:
   TextureImage image;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
-  image.rgb.resize(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  image.texels.resize(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   return image;
 }
 

@@ -46,7 +46,7 @@ class JpegReader {
     // short, a corrupt block) means the picture is refused, so there is no
     // point decoding on.
     const int flags = TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING;
-    if (tjDecompress2(handle_, data_, size_, image.rgb.data(), image.width, 3 * image.width,
+    if (tjDecompress2(handle_, data_, size_, image.texels.data(), image.width, 3 * image.width,
                       image.height, TJPF_RGB, flags) != 0) {
       Fail();
     }

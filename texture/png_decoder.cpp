@@ -198,7 +198,7 @@ TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::st
   TextureImage image = NewTextureImage(stated.width, stated.height, file);
   const auto width = static_cast<std::size_t>(image.width);
   reader.ReadImage(AskForEightBitRgb,
-                   {image.rgb.data(), static_cast<png_uint_32>(image.height), 3 * width, true});
+                   {image.texels.data(), static_cast<png_uint_32>(image.height), 3 * width, true});
   return image;
 }
 

@@ -20,8 +20,8 @@ TextureImage ReadQvxFile(const std::string& path) {
   TextureImage image;
   image.width = size.width;
   image.height = size.height;
-  image.rgb.resize(std::size_t{3} * size.width * size.height);
-  file.Read(image.rgb.data(), image.rgb.size());
+  image.texels.resize(std::size_t{3} * size.width * size.height);
+  file.Read(image.texels.data(), image.texels.size());
   return image;
 }
 

@@ -62,9 +62,9 @@ TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::s
   if (!WebPInitDecoderConfig(&config)) Fail(file, VP8_STATUS_INVALID_PARAM);
   config.output.colorspace = MODE_RGB;
   config.output.is_external_memory = 1;
-  config.output.u.RGBA.rgba = image.rgb.data();
+  config.output.u.RGBA.rgba = image.texels.data();
   config.output.u.RGBA.stride = 3 * features.width;
-  config.output.u.RGBA.size = image.rgb.size();
+  config.output.u.RGBA.size = image.texels.size();
   config.options.flip = 1;  // libwebp writes the bottom row first, into our buffer
   const VP8StatusCode status = WebPDecode(data, size, &config);
   WebPFreeDecBuffer(&config.output);  // nothing of ours: the memory is external

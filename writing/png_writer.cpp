@@ -24,7 +24,7 @@ namespace texcube {
 
 void WritePng(const TextureImage& image, Output& output) {
   if (image.width <= 0 || image.height <= 0 ||
-      image.rgb.size() != 3 * static_cast<std::size_t>(image.width) * image.height) {
+      image.texels.size() != 3 * static_cast<std::size_t>(image.width) * image.height) {
     throw WriteError(output.name(), "no picture to write");
   }
   png_image png;
@@ -37,7 +37,7 @@ void WritePng(const TextureImage& image, Output& output) {
   const auto stride = -static_cast<png_int_32>(3 * image.width);
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   const std::unique_ptr<std::uint8_t[]> encoded(new std::uint8_t[size]);
-  const int written = png_image_write_to_memory(&png, encoded.get(), &size, 0, image.rgb.data(),
+  const int written = png_image_write_to_memory(&png, encoded.get(), &size, 0, image.texels.data(),
                                                 stride, nullptr);
   const std::string reason = png.message;
   png_image_free(&png);

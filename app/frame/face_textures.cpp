@@ -40,7 +40,7 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
   for (std::size_t i = 0; i < images.size(); ++i) {
     glBindTexture(GL_TEXTURE_2D, objects_[i]);
     const TextureImage& image = images[i];
-    if (!UploadTextureImage(image.rgb, image.width, image.height, max_side)) {
+    if (!UploadTextureImage(image.texels, image.width, image.height, max_side)) {
       return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
     }
   }

@@ -12,7 +12,7 @@ namespace texcube {
 void FrameCapture::Request(int width, int height) {
   frame_.width = width;
   frame_.height = height;
-  frame_.rgb.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  frame_.texels.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   requested_ = true;
   taken_ = false;
 }
@@ -28,7 +28,7 @@ void FrameCapture::ReadIfRequested() {
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(0, 0, frame_.width, frame_.height, GL_RGB, GL_UNSIGNED_BYTE, frame_.rgb.data());
+  glReadPixels(0, 0, frame_.width, frame_.height, GL_RGB, GL_UNSIGNED_BYTE, frame_.texels.data());
   glPopClientAttrib();
   glPopAttrib();
   taken_ = glGetError() == GL_NO_ERROR;

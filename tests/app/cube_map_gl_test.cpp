@@ -36,7 +36,7 @@ TextureImage FacePicture(int face) {
   // Bottom row first: bottom-left, bottom-right, top-left, top-right.
   for (int corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
     const std::uint32_t c = Colour(face, corner);
-    image.rgb.insert(image.rgb.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+    image.texels.insert(image.texels.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
   }
   return image;
 }
@@ -52,7 +52,7 @@ class CubeMapGlTest : public ::testing::TestWithParam<bool> {
     StartInteraction(state, size);
     state.TextureWidth = 2;
     state.TextureHeight = 2;
-    state.TextureData = FacePicture(kPosX).rgb;
+    state.TextureData = FacePicture(kPosX).texels;
     EXPECT_TRUE(SetupScene(state, scene, kWidth, kHeight));
     std::vector<TextureImage> faces;
     for (int face = 0; face < 6; ++face) faces.push_back(FacePicture(face));

@@ -60,7 +60,7 @@ TEST(FrameCaptureGl, ReadsTheFrameAboutToBeShownExactly) {
   Form_Paint(state, scene, target);
   EXPECT_EQ(AllocationCount(), before) << "the frame allocates nothing, capture or not";
   ASSERT_TRUE(target.capture.taken());
-  const auto& rgb = target.capture.frame().rgb;
+  const auto& rgb = target.capture.frame().texels;
   int lit = 0;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {

@@ -64,7 +64,7 @@ TEST(ScreenshotFile, SaversInOneFolderInOneSecondEachGetAFileOfTheirOwn) {
     for (int shot = 0; shot < kShotsEach; ++shot) {
       const std::string& path = paths[saver][shot];
       reported.insert(path);
-      EXPECT_EQ(ReadTextureFile(path).rgb, Shot(saver, shot).rgb) << path << " was overwritten";
+      EXPECT_EQ(ReadTextureFile(path).texels, Shot(saver, shot).texels) << path << " was overwritten";
     }
   }
   std::set<std::string> numbered_one_on;

@@ -89,7 +89,7 @@ TEST(Viewer, FirstPictureComesFromThePathOrTheDialogUntilOneLoadsOrCancel) {
     EXPECT_EQ(reported, c.reported);
     EXPECT_EQ(s.TextureFileName, c.loaded);
     if (c.outcome == LoadOutcome::Loaded) {
-      EXPECT_EQ(s.TextureData, kRedBlue.rgb);
+      EXPECT_EQ(s.TextureData, kRedBlue.texels);
       EXPECT_EQ(s.TextureWidth, 2.0f);
       EXPECT_EQ(s.TextureHeight, 1.0f);
     } else {
@@ -108,7 +108,7 @@ TEST(Viewer, AStartOnSixFilesPutsEachOnItsFaceAfterTheSceneShowsTheFirst) {
   t.viewer.FirstPictureShown();
   ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
   EXPECT_EQ(t.p.renderer.uploads[0].size(), 6u);
-  EXPECT_EQ(t.p.renderer.uploads[0][0].rgb.size(), 48u) << "the +X face's pixels came back";
+  EXPECT_EQ(t.p.renderer.uploads[0][0].texels.size(), 48u) << "the +X face's pixels came back";
   EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
   EXPECT_EQ(t.p.watch.watched, kSky);
   EXPECT_TRUE(t.state.TextureData.empty());
@@ -257,7 +257,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        {Action::Reload},
        [](ViewerRig& t) {
          ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
-         EXPECT_EQ(t.p.renderer.uploads[0][0].rgb, kGreen.rgb);
+         EXPECT_EQ(t.p.renderer.uploads[0][0].texels, kGreen.texels);
          EXPECT_EQ(t.viewer.faces().width, 1);
        }},
       {"a rewrite on disk", nullptr, {Action::FileChanged, std::string("/pics/a.bmp")},
@@ -299,7 +299,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"screenshot", nullptr, {Action::Screenshot},
        [](ViewerRig& t) {
          ASSERT_EQ(t.files.saved.size(), 1u);
-         EXPECT_EQ(t.files.saved[0].rgb, (Bytes{1, 2, 3, 4, 5, 6}));
+         EXPECT_EQ(t.files.saved[0].texels, (Bytes{1, 2, 3, 4, 5, 6}));
          EXPECT_EQ(t.p.overlay.messages.back(), "Screenshot saved to /pics/a.bmp.shot.png");
        }},
       {"a screenshot that cannot be read back",

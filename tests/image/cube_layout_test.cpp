@@ -20,13 +20,13 @@ constexpr double kPi = 3.14159265358979323846;
 std::array<int, 3> At(const TextureImage& image, int column, int row_from_top) {
   const std::size_t k =
       3 * (static_cast<std::size_t>(image.height - 1 - row_from_top) * image.width + column);
-  return {image.rgb[k], image.rgb[k + 1], image.rgb[k + 2]};
+  return {image.texels[k], image.texels[k + 1], image.texels[k + 2]};
 }
 
 void Paint(TextureImage& image, int column, int row_from_top, std::array<int, 3> colour) {
   const std::size_t k =
       3 * (static_cast<std::size_t>(image.height - 1 - row_from_top) * image.width + column);
-  for (int c = 0; c < 3; ++c) image.rgb[k + c] = static_cast<std::uint8_t>(colour[c]);
+  for (int c = 0; c < 3; ++c) image.texels[k + c] = static_cast<std::uint8_t>(colour[c]);
 }
 
 TextureImage Blank(int width, int height) {
@@ -103,7 +103,7 @@ TEST(CubeLayout, FacesComeOutOfTheirCellsUprightAndUnmirrored) {
           << "face " << face;
     }
     if (l.layout == CubeLayout::HorizontalCross) {
-      EXPECT_EQ(HorizontalCross(faces).rgb, picture.rgb) << "the cross put back together";
+      EXPECT_EQ(HorizontalCross(faces).texels, picture.texels) << "the cross put back together";
     }
   }
 }

@@ -44,7 +44,7 @@ TEST_P(DecodesTo, ExactBuffer) {
   const TextureImage image = Decode(BuildBmp(c.parts));
   EXPECT_EQ(image.width, c.width);
   EXPECT_EQ(image.height, c.height);
-  EXPECT_EQ(image.rgb, c.rgb);
+  EXPECT_EQ(image.texels, c.rgb);
 }
 
 BmpParts Parts(std::int32_t width, std::int32_t height, std::uint16_t bits, Bytes pixels) {
@@ -212,7 +212,7 @@ TEST(DecodeBmp, EveryTruncationOfAnRleFileIsSafe) {
     const Bytes cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n));
     try {
       const TextureImage image = Decode(cut);
-      EXPECT_EQ(image.rgb.size(), 3u * 4 * 3);
+      EXPECT_EQ(image.texels.size(), 3u * 4 * 3);
     } catch (const TextureError&) {
     }
   }

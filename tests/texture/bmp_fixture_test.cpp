@@ -64,7 +64,7 @@ TextureImage DecodeFixture(const Row& row) {
 // g/ images come with their raw buffer; a mismatch then names the pixel.
 std::string FirstDifference(const Row& row, const Bytes& rgb) {
   const std::string name = row.path.substr(row.path.find('/') + 1);
-  const Bytes want = ReadFile(kSuite + "expected/g_" + name.substr(0, name.size() - 4) + ".rgb");
+  const Bytes want = ReadFile(kSuite + "expected/g_" + name.substr(0, name.size() - 4) + ".texels");
   for (std::size_t i = 0; i < want.size() && i < rgb.size(); ++i) {
     if (want[i] != rgb[i]) {
       const std::size_t pixel = i / 3;
@@ -84,9 +84,9 @@ TEST(BmpFixtures, OkFilesDecodeToTheExactBuffer) {
       const TextureImage image = DecodeFixture(row);
       EXPECT_EQ(image.width, row.width);
       EXPECT_EQ(image.height, row.height);
-      if (testing::Sha256Hex(image.rgb) != row.sha256) {
+      if (testing::Sha256Hex(image.texels) != row.sha256) {
         ADD_FAILURE() << "wrong pixels"
-                      << (row.path.rfind("g/", 0) == 0 ? ": " + FirstDifference(row, image.rgb) : "");
+                      << (row.path.rfind("g/", 0) == 0 ? ": " + FirstDifference(row, image.texels) : "");
       }
     } catch (const TextureError& e) {
       ADD_FAILURE() << "refused: " << e.what();
@@ -113,7 +113,7 @@ TEST(BmpFixtures, EitherFilesDecodeOrAreRefusedCleanly) {
     SCOPED_TRACE(row.path);
     try {
       const TextureImage image = DecodeFixture(row);
-      EXPECT_EQ(image.rgb.size(), 3u * static_cast<std::size_t>(image.width) *
+      EXPECT_EQ(image.texels.size(), 3u * static_cast<std::size_t>(image.width) *
                                       static_cast<std::size_t>(image.height));
       if (row.width != 0) {
         EXPECT_EQ(image.width, row.width);

@@ -49,7 +49,7 @@ void ExpectSameAsPil(const std::vector<Fixture>& fixtures) {
     const TextureImage ours = ReadTextureFile(paths[i]);
     EXPECT_EQ(ours.width, pil[i].width) << fixtures[i].name;
     EXPECT_EQ(ours.height, pil[i].height) << fixtures[i].name;
-    EXPECT_TRUE(ours.rgb == pil[i].rgb) << fixtures[i].name << " differs from PIL's decode";
+    EXPECT_TRUE(ours.texels == pil[i].rgb) << fixtures[i].name << " differs from PIL's decode";
   }
 }
 
@@ -122,7 +122,7 @@ TEST(PictureDecoding, PngValuesByHand) {
         ReadTextureFile(dir.Write(std::string(c.name) + ".png", testing::EncodePng(c.parts)));
     EXPECT_EQ(image.width, 2) << c.name;
     EXPECT_EQ(image.height, 2) << c.name;
-    EXPECT_EQ(image.rgb, c.rgb) << c.name;
+    EXPECT_EQ(image.texels, c.rgb) << c.name;
   }
 }
 
@@ -159,7 +159,7 @@ TEST(PictureDecoding, WebpMatchesPil) {
   const TextureImage image = ReadTextureFile(dir.Write("l.webp", testing::EncodeWebp(width, height, 3, rgb, true)));
   for (int y = 0; y < height; ++y) {
     const auto row = rgb.begin() + 3 * width * (height - 1 - y);
-    EXPECT_TRUE(std::equal(row, row + 3 * width, image.rgb.begin() + 3 * width * y)) << "row " << y;
+    EXPECT_TRUE(std::equal(row, row + 3 * width, image.texels.begin() + 3 * width * y)) << "row " << y;
   }
 }
 
@@ -295,7 +295,7 @@ TEST(PictureDecoding, PngClaimingMoreThanItsDataCanHoldIsRefusedBeforeAllocating
     ASSERT_LT(zeros.size() * 1000, std::size_t{2048} * 2049) << "deflate squeezes it past 1000:1";
     const TextureImage image = ReadTextureFile(dir.Write("zeros.png", zeros));
     EXPECT_EQ(image.width, 2048);
-    EXPECT_EQ(image.rgb, Bytes(3 * 2048 * 2048, 0));
+    EXPECT_EQ(image.texels, Bytes(3 * 2048 * 2048, 0));
   }
 }
 

@@ -34,7 +34,7 @@ TEST(QvxReader, TwinOfTheTwoPixelBitmap) {
       ReadQvxFile(dir.Write("two.qvx", BuildQvx(2.0f, 1.0f, {0xFF, 0, 0, 0, 0, 0xFF})));
   EXPECT_EQ(image.width, 2);
   EXPECT_EQ(image.height, 1);
-  EXPECT_EQ(image.rgb, (Bytes{0xFF, 0, 0, 0, 0, 0xFF}));
+  EXPECT_EQ(image.texels, (Bytes{0xFF, 0, 0, 0, 0, 0xFF}));
 }
 
 TEST(QvxReader, TrailingBytesChangeNothing) {
@@ -47,16 +47,16 @@ TEST(QvxReader, TrailingBytesChangeNothing) {
   longer.insert(longer.end(), 100, 0xAB);
   const TextureImage a = ReadQvxFile(dir.Write("exact.qvx", exact));
   const TextureImage b = ReadQvxFile(dir.Write("longer.qvx", longer));
-  EXPECT_EQ(a.rgb, pixels);
-  EXPECT_EQ(b.rgb, pixels);
+  EXPECT_EQ(a.texels, pixels);
+  EXPECT_EQ(b.texels, pixels);
 }
 
 TEST(QvxReader, ShortPixelBlockIsZeroFilled) {
   TempDir dir;
   const TextureImage image = ReadQvxFile(dir.Write("short.qvx", BuildQvx(2, 2, {1, 2, 3, 4, 5})));
-  EXPECT_EQ(image.rgb, (Bytes{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(image.texels, (Bytes{1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 0}));
   const TextureImage header_only = ReadQvxFile(dir.Write("bare.qvx", BuildQvx(1, 1)));
-  EXPECT_EQ(header_only.rgb, (Bytes{0, 0, 0}));
+  EXPECT_EQ(header_only.texels, (Bytes{0, 0, 0}));
 }
 
 // Users meet the zero fill as black where the file ends: the README says so.

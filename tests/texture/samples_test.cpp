@@ -11,7 +11,7 @@ namespace {
 
 std::array<std::uint8_t, 3> PixelAt(const TextureImage& image, int x, int row) {
   const std::size_t at = 3 * (static_cast<std::size_t>(row) * image.width + x);
-  return {image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]};
+  return {image.texels[at], image.texels[at + 1], image.texels[at + 2]};
 }
 
 TEST(Samples, BitmapAndQvxAreTheSameTexture) {
@@ -21,7 +21,7 @@ TEST(Samples, BitmapAndQvxAreTheSameTexture) {
   EXPECT_EQ(bmp.height, 256);
   EXPECT_EQ(qvx.width, bmp.width);
   EXPECT_EQ(qvx.height, bmp.height);
-  EXPECT_TRUE(qvx.rgb == bmp.rgb);
+  EXPECT_TRUE(qvx.texels == bmp.texels);
 
   using Rgb = std::array<std::uint8_t, 3>;
   EXPECT_EQ(PixelAt(bmp, 0, 255), (Rgb{0xE0, 0x20, 0x20}));    // top left: red

@@ -65,7 +65,7 @@ TEST(ReadTextureFile, BitmapsLoadByContentWhateverTheirName) {
     const TextureImage image = ReadTextureFile(dir.Write(name, RedBlueBmp()));
     EXPECT_EQ(image.width, 2) << name;
     EXPECT_EQ(image.height, 1) << name;
-    EXPECT_EQ(image.rgb, kRedBlue) << name;
+    EXPECT_EQ(image.texels, kRedBlue) << name;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(ReadTextureFile, BitmapOrientationAndSize) {
   tall.width = 1;
   tall.height = 2;
   tall.pixels = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
-  EXPECT_EQ(ReadTextureFile(dir.Write("tall.bmp", testing::BuildBmp(tall))).rgb,
+  EXPECT_EQ(ReadTextureFile(dir.Write("tall.bmp", testing::BuildBmp(tall))).texels,
             (Bytes{0, 0, 0, 0xFF, 0xFF, 0xFF}));
 
   testing::BmpParts wide;
@@ -85,13 +85,13 @@ TEST(ReadTextureFile, BitmapOrientationAndSize) {
   const TextureImage image = ReadTextureFile(dir.Write("wide.bmp", testing::BuildBmp(wide)));
   EXPECT_EQ(image.width, 64);
   EXPECT_EQ(image.height, 32);
-  EXPECT_EQ(image.rgb.size(), 6144u);
+  EXPECT_EQ(image.texels.size(), 6144u);
 }
 
 TEST(ReadTextureFile, QvxByNameOnly) {
   TempDir dir;
   const Bytes qvx = {0, 0, 0, 0x40, 0, 0, 0x80, 0x3F, 0xFF, 0, 0, 0, 0, 0xFF};  // 2.0f, 1.0f
-  EXPECT_EQ(ReadTextureFile(dir.Write("two.QVX", qvx)).rgb, kRedBlue);
+  EXPECT_EQ(ReadTextureFile(dir.Write("two.QVX", qvx)).texels, kRedBlue);
   EXPECT_NE(ReasonFor(dir.Write("two.bmp", qvx)).find("not a picture"), std::string::npos);
 }
 
