@@ -36,6 +36,7 @@ LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
       first_ = LoadFaces(ports_.files, request, kOpenRules);
       source_ = request;
       state_.TextureData = std::move(first_.images[0].texels);
+      state_.TextureChannels = static_cast<std::uint8_t>(first_.images[0].channels);
       state_.TextureWidth = static_cast<float>(first_.images[0].width);
       state_.TextureHeight = static_cast<float>(first_.images[0].height);
       state_.TextureFileName = first_.set.file;

@@ -30,8 +30,10 @@ struct ViewerState {
   RenderContextHandle hRC = nullptr;
   // The texture image: 3 * W * H bytes of RGB, bottom row first, no row
   // padding (what glTexImage2D reads with GL_RGB, GL_UNSIGNED_BYTE and an
-  // unpack alignment of 1). Width and height are whole pixel counts.
+  // unpack alignment of 1). Width and height are whole pixel counts. A
+  // picture whose file carries alpha has TextureChannels 4: R, G, B, A.
   std::vector<std::uint8_t> TextureData;
+  std::uint8_t TextureChannels = 3;
   float TextureHeight = 0.0f;
   float TextureWidth = 0.0f;
   std::string TextureFileName;

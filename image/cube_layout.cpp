@@ -51,25 +51,27 @@ const Shape* ShapeOf(CubeLayout layout) {
 // both bottom row first: row y counted from the top of the picture is
 // stored at height - 1 - y.
 void CopyCell(const TextureImage& from, TextureImage& face, const Cell& cell, int side) {
+  const std::size_t n = static_cast<std::size_t>(from.channels);
   for (int y = 0; y < side; ++y) {
     const int from_row = from.height - 1 - (cell.row * side + y);
     const int face_row = cell.turned ? y : side - 1 - y;
-    const std::uint8_t* src = &from.texels[3 * (static_cast<std::size_t>(from_row) * from.width +
-                                             static_cast<std::size_t>(cell.column) * side)];
-    std::uint8_t* dst = &face.texels[3 * static_cast<std::size_t>(face_row) * side];
+    const std::uint8_t* src = &from.texels[n * (static_cast<std::size_t>(from_row) * from.width +
+                                                static_cast<std::size_t>(cell.column) * side)];
+    std::uint8_t* dst = &face.texels[n * static_cast<std::size_t>(face_row) * side];
     if (!cell.turned) {
-      std::memcpy(dst, src, 3 * static_cast<std::size_t>(side));
+      std::memcpy(dst, src, n * static_cast<std::size_t>(side));
       continue;
     }
-    for (int x = 0; x < side; ++x) std::memcpy(dst + 3 * (side - 1 - x), src + 3 * x, 3);
+    for (int x = 0; x < side; ++x) std::memcpy(dst + n * (side - 1 - x), src + n * x, n);
   }
 }
 
-TextureImage Blank(int width, int height) {
+TextureImage Blank(int width, int height, int channels) {
   TextureImage image;
   image.width = width;
   image.height = height;
-  image.texels.assign(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  image.channels = channels;
+  image.texels.assign(image.texel_bytes(), 0);
   return image;
 }
 
@@ -134,7 +136,7 @@ std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layou
   const int side = picture.width / shape->columns;
   std::vector<TextureImage> faces;
   for (int face = 0; face < 6; ++face) {
-    faces.push_back(Blank(side, side));
+    faces.push_back(Blank(side, side, picture.channels));
     CopyCell(picture, faces.back(), shape->cells[face], side);
   }
   return faces;
@@ -143,15 +145,18 @@ std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layou
 // The inverse of cutting: each face goes into its cell, read the other way.
 TextureImage HorizontalCross(const std::vector<TextureImage>& faces) {
   const int side = faces.at(0).width;
-  TextureImage cross = Blank(4 * side, 3 * side);
+  const int n = faces[0].channels;
+  TextureImage cross = Blank(4 * side, 3 * side, n);
   for (int face = 0; face < 6; ++face) {
     const Cell& cell = kHorizontalCross[face];
     for (int y = 0; y < side; ++y) {
       const int cross_row = cross.height - 1 - (cell.row * side + y);
-      const std::uint8_t* src = &faces[face].texels[3 * static_cast<std::size_t>(side - 1 - y) * side];
-      std::memcpy(&cross.texels[3 * (static_cast<std::size_t>(cross_row) * cross.width +
-                                  static_cast<std::size_t>(cell.column) * side)],
-                  src, 3 * static_cast<std::size_t>(side));
+      const std::uint8_t* src =
+          &faces[face].texels[static_cast<std::size_t>(n) * (side - 1 - y) * side];
+      std::memcpy(&cross.texels[static_cast<std::size_t>(n) *
+                                (static_cast<std::size_t>(cross_row) * cross.width +
+                                 static_cast<std::size_t>(cell.column) * side)],
+                  src, static_cast<std::size_t>(n) * side);
     }
   }
   return cross;

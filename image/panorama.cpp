@@ -61,7 +61,8 @@ struct Sampler {
     if (column >= w) column -= w;
     row_from_top = std::clamp(row_from_top, 0, picture.height - 1);
     const int row = picture.height - 1 - row_from_top;
-    return &picture.texels[3 * (static_cast<std::size_t>(row) * w + column)];
+    return &picture.texels[static_cast<std::size_t>(picture.channels) *
+                           (static_cast<std::size_t>(row) * w + column)];
   }
 
   void Bilinear(float x, float y, std::uint8_t* out) const {
@@ -75,7 +76,7 @@ struct Sampler {
     const std::uint8_t* p10 = Texel(c + 1, r);
     const std::uint8_t* p01 = Texel(c, r + 1);
     const std::uint8_t* p11 = Texel(c + 1, r + 1);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < picture.channels; ++k) {
       const float top = p00[k] + (p10[k] - p00[k]) * fx;
       const float bottom = p01[k] + (p11[k] - p01[k]) * fx;
       out[k] = static_cast<std::uint8_t>(top + (bottom - top) * fy + 0.5f);
@@ -96,9 +97,10 @@ struct Sampler {
 void ResampleRows(const Sampler& sampler, TextureImage& face, int face_index, int first,
                   int last) {
   const int side = face.width;
+  const int n = face.channels;
   for (int row = first; row < last; ++row) {
-    std::uint8_t* out = &face.texels[3 * static_cast<std::size_t>(side - 1 - row) * side];
-    for (int column = 0; column < side; ++column, out += 3) {
+    std::uint8_t* out = &face.texels[static_cast<std::size_t>(n) * (side - 1 - row) * side];
+    for (int column = 0; column < side; ++column, out += n) {
       const Direction d = FaceTexelDirection(face_index, column, row, side);
       sampler.Sample(static_cast<float>(d[0]), static_cast<float>(d[1]),
                      static_cast<float>(d[2]), out);
@@ -126,7 +128,8 @@ std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int sid
   for (TextureImage& face : faces) {
     face.width = side;
     face.height = side;
-    face.texels.resize(3 * static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    face.channels = panorama.channels;
+    face.texels.resize(face.texel_bytes());
   }
   const Sampler sampler{panorama};
   // Bands of rows of all six faces, one band a core.

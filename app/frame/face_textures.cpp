@@ -1,9 +1,49 @@
 #include "app/frame/face_textures.h"
 
+#include <GL/glext.h>
+
+#include <algorithm>
+
 #include "app/frame/texture_upload.h"
 #include "image/size_text.h"
 
 namespace texcube {
+namespace {
+
+constexpr GLint kCheckerGreys[2] = {102, 153};
+
+GLint WrapFor(const DisplaySettings& d) {
+  if (d.tiling > 1) return GL_REPEAT;
+  return d.linear ? GL_CLAMP_TO_EDGE : GL_CLAMP;
+}
+
+GLint MinificationFor(const DisplaySettings& d) {
+  if (!d.mipmaps) return d.linear ? GL_LINEAR : GL_NEAREST;
+  return d.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+}
+
+// The channels the sampler returns for a picture: one alone, or alpha
+// alone, as opaque grey; the colours with alpha at one when it is ignored.
+std::array<GLint, 4> SwizzleFor(const DisplaySettings& d) {
+  switch (d.channel) {
+    case ChannelView::Red: return {GL_RED, GL_RED, GL_RED, GL_ONE};
+    case ChannelView::Green: return {GL_GREEN, GL_GREEN, GL_GREEN, GL_ONE};
+    case ChannelView::Blue: return {GL_BLUE, GL_BLUE, GL_BLUE, GL_ONE};
+    case ChannelView::Alpha: return {GL_ALPHA, GL_ALPHA, GL_ALPHA, GL_ONE};
+    case ChannelView::All: break;
+  }
+  if (d.alpha == AlphaView::AlphaAsGrey) return {GL_ALPHA, GL_ALPHA, GL_ALPHA, GL_ONE};
+  if (d.alpha == AlphaView::Ignored) return {GL_RED, GL_GREEN, GL_BLUE, GL_ONE};
+  return {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+}
+
+GLfloat MostAnisotropy() {
+  GLfloat most = 1;
+  glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+  return most;
+}
+
+}  // namespace
 
 void SetFixedTextureParameters() {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
@@ -12,10 +52,12 @@ void SetFixedTextureParameters() {
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
-void FaceTextures::CreateFirst() {
-  objects_.assign(1, 0);
-  glGenTextures(1, objects_.data());
-  glBindTexture(GL_TEXTURE_2D, objects_[0]);
+void FaceTextures::CreateFirst(int channels) {
+  pictures_.assign(1, Picture{});
+  glGenTextures(1, &pictures_[0].object);
+  glBindTexture(GL_TEXTURE_2D, pictures_[0].object);
+  pictures_[0].alpha = channels == 4;
+  objects_ = {pictures_[0].object};
   slots_ = {};
   mapping_ = FaceMapping::Repeated;
 }
@@ -30,29 +72,107 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     }
   }
   const std::vector<GLuint> before = objects_;
-  while (objects_.size() < images.size()) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    SetFixedTextureParameters();
-    objects_.push_back(name);
+  bool alpha_before = false, alpha_now = false;
+  for (const Picture& p : pictures_) alpha_before = alpha_before || p.alpha;
+  while (pictures_.size() < images.size()) {
+    Picture picture;
+    glGenTextures(1, &picture.object);
+    pictures_.push_back(picture);
   }
   for (std::size_t i = 0; i < images.size(); ++i) {
-    glBindTexture(GL_TEXTURE_2D, objects_[i]);
+    Picture& picture = pictures_[i];
+    glBindTexture(GL_TEXTURE_2D, picture.object);
     const TextureImage& image = images[i];
-    if (!UploadTextureImage(image.texels, image.width, image.height, max_side)) {
+    if (!UploadTextureImage(image.texels, image.width, image.height, max_side, image.channels)) {
       return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
     }
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.alpha = image.has_alpha();
+    picture.mipmapped = false;
+    alpha_now = alpha_now || picture.alpha;
+    Sample(picture);
   }
-  if (objects_.size() > images.size()) {
-    glDeleteTextures(static_cast<GLsizei>(objects_.size() - images.size()),
-                     objects_.data() + images.size());
-    objects_.resize(images.size());
+  for (std::size_t i = images.size(); i < pictures_.size(); ++i) {
+    glDeleteTextures(1, &pictures_[i].object);
   }
-  if (objects_ != before || slots != slots_ || mapping != mapping_) ListBuilt = 0;
+  pictures_.resize(images.size());
+  objects_.clear();
+  for (const Picture& p : pictures_) objects_.push_back(p.object);
+  if (alpha_now) MakeChecker();
+  if (objects_ != before || slots != slots_ || mapping != mapping_ || alpha_now || alpha_before) {
+    ListBuilt = 0;
+  }
   slots_ = slots;
   mapping_ = mapping;
   return std::nullopt;
+}
+
+void FaceTextures::SetDisplay(const DisplaySettings& settings, std::uint8_t& ListBuilt) {
+  display_ = settings;
+  for (Picture& picture : pictures_) {
+    glBindTexture(GL_TEXTURE_2D, picture.object);
+    Sample(picture);
+  }
+  ListBuilt = 0;
+}
+
+void FaceTextures::Sample(Picture& picture) {
+  if (display_.mipmaps && !picture.mipmapped) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    picture.mipmapped = true;
+  }
+  const GLint wrap = WrapFor(display_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, display_.linear ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFor(display_));
+  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                  display_.mipmaps ? MostAnisotropy() : 1.0f);
+  const std::array<GLint, 4> swizzle = SwizzleFor(display_);
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+}
+
+bool FaceTextures::Composited(int face) const {
+  if (pictures_.empty()) return false;
+  const Picture& picture = pictures_[slots_[face]];
+  const bool shown_over = display_.alpha == AlphaView::Checkerboard ||
+                          display_.alpha == AlphaView::Solid;
+  return picture.alpha && display_.channel == ChannelView::All && shown_over;
+}
+
+// Two by two texels of the two greys, repeated across the face by its
+// texture coordinates.
+void FaceTextures::MakeChecker() {
+  if (checker_ != 0) return;
+  const GLubyte a = kCheckerGreys[0], b = kCheckerGreys[1];
+  const GLubyte texels[12] = {a, a, a, b, b, b, b, b, b, a, a, a};
+  glGenTextures(1, &checker_);
+  glBindTexture(GL_TEXTURE_2D, checker_);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+}
+
+std::optional<std::array<std::uint8_t, 4>> FaceTextures::TexelAt(int index, int column,
+                                                                 int row) const {
+  if (index < 0 || index >= static_cast<int>(pictures_.size())) return std::nullopt;
+  const Picture& picture = pictures_[index];
+  glBindTexture(GL_TEXTURE_2D, picture.object);
+  GLint stored_width = 0, stored_height = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &stored_width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &stored_height);
+  if (stored_width < 1 || stored_height < 1 || picture.width < 1 || picture.height < 1) {
+    return std::nullopt;
+  }
+  const GLint x = std::min(stored_width - 1, column * stored_width / picture.width);
+  const GLint y = std::min(stored_height - 1, row * stored_height / picture.height);
+  std::array<std::uint8_t, 4> rgba{};
+  glGetTextureSubImage(picture.object, 0, x, y, 0, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                       static_cast<GLsizei>(rgba.size()), rgba.data());
+  return rgba;
 }
 
 }  // namespace texcube

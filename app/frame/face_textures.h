@@ -2,46 +2,83 @@
 
 #include <GL/gl.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/display_settings.h"
 #include "core/face_set.h"
 #include "image/texture_image.h"
 
 namespace texcube {
 
 // The GL texture objects on the cube: one object per distinct picture, and
-// for each face the object it binds. The display list binds them by name,
-// so it is compiled again whenever a face's object changes. Needs the
-// window's context current for every call.
+// for each face the object it binds, sampled as the display settings say.
+// The display list binds them by name, so it is compiled again whenever a
+// face's object, the mapping or the settings change. Needs the window's
+// context current for every call.
 class FaceTextures {
  public:
   // Start-up: one new object, bound, for the record's picture on all six
   // faces; the scene set-up uploads into it and sets its parameters.
-  void CreateFirst();
+  void CreateFirst(int channels = 3);
   // The object face k binds (k indexed by Face).
   GLuint ForFace(int face) const { return objects_.empty() ? 0 : objects_[slots_[face]]; }
   FaceMapping mapping() const { return mapping_; }
 
   // Replaces the pictures: images[i] goes into object i (made when there is
-  // none yet, with the fixed parameters), and face k shows images[slots[k]].
-  // mapping says how the pictures lie on the faces. A picture the GL would
-  // not take leaves everything as it was and comes back as the reason.
-  // ListBuilt drops to 0 when a face's object or the mapping changed.
+  // none yet, sampled as the settings say), and face k shows
+  // images[slots[k]]. mapping says how the pictures lie on the faces. A
+  // picture the GL would not take leaves everything as it was and comes back
+  // as the reason. ListBuilt drops to 0 when a face's object or the mapping
+  // changed; a picture with alpha recompiles it too.
   std::optional<std::string> Replace(const std::vector<TextureImage>& images,
                                      const FaceSlots& slots, FaceMapping mapping,
                                      std::uint8_t& ListBuilt);
 
+  // Samples every object as settings say: the filters and wrap, the mip
+  // chain (built once for a picture, the first time it is asked for), the
+  // anisotropy, the channels through the texture swizzle.
+  void SetDisplay(const DisplaySettings& settings, std::uint8_t& ListBuilt);
+  const DisplaySettings& display() const { return display_; }
+
+  // Whether face k is drawn over what is behind it (its picture has alpha
+  // and the settings show it so), and over what: the checkerboard, or the
+  // background colour.
+  bool Composited(int face) const;
+  bool over_checker() const { return display_.alpha == AlphaView::Checkerboard; }
+  GLuint checker() const { return checker_; }
+
+  // The stored value of a texel of picture i, column from the left and row
+  // from the bottom of the picture as decoded (a picture fitted to the GL's
+  // size limit is read where the fit put that texel); R, G, B, A.
+  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) const;
+
  private:
+  struct Picture {
+    GLuint object = 0;
+    int width = 0;  // as decoded
+    int height = 0;
+    bool alpha = false;
+    bool mipmapped = false;
+  };
+
+  void Sample(Picture& picture);
+  void MakeChecker();
+
+  std::vector<Picture> pictures_;
   std::vector<GLuint> objects_;
   FaceSlots slots_{};
   FaceMapping mapping_ = FaceMapping::Repeated;
+  DisplaySettings display_;
+  GLuint checker_ = 0;
 };
 
-// The texture parameters of every picture on the cube: clamped at the edges
-// and nearest-texel filtering, on the texture bound to GL_TEXTURE_2D.
+// The texture parameters of every picture on the cube at the start:
+// clamped at the edges and nearest-texel filtering, on the texture bound to
+// GL_TEXTURE_2D.
 void SetFixedTextureParameters();
 
 }  // namespace texcube

@@ -12,7 +12,7 @@ bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  scene.textures.CreateFirst();
+  scene.textures.CreateFirst(s.TextureChannels);
   const bool uploaded = UploadTexture(s, MaxTextureSide());
   SetFixedTextureParameters();
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);

@@ -12,12 +12,16 @@ namespace {
 
 // Our own box filter rather than gluScaleImage, which for a 32768 x 8192
 // picture takes seconds and several times the picture's memory.
-void UploadScaled(const std::vector<std::uint8_t>& rgb, GLint width, GLint height, GLint max_side) {
+GLenum FormatOf(int channels) { return channels == 4 ? GL_RGBA : GL_RGB; }
+
+void UploadScaled(const std::vector<std::uint8_t>& texels, GLint width, GLint height,
+                  GLint max_side, int channels) {
   const GLint fit_width = std::min(width, max_side);
   const GLint fit_height = std::min(height, max_side);
-  const std::vector<std::uint8_t> fitted = BoxScaled(rgb.data(), width, height, fit_width, fit_height);
-  glTexImage2D(GL_TEXTURE_2D, 0, 3, fit_width, fit_height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-               fitted.data());
+  const std::vector<std::uint8_t> fitted =
+      BoxScaled(texels.data(), width, height, fit_width, fit_height, channels);
+  glTexImage2D(GL_TEXTURE_2D, 0, channels, fit_width, fit_height, 0, FormatOf(channels),
+               GL_UNSIGNED_BYTE, fitted.data());
 }
 
 }  // namespace
@@ -30,20 +34,23 @@ GLint MaxTextureSide() {
 
 bool UploadTexture(const ViewerState& s, GLint max_side) {
   return UploadTextureImage(s.TextureData, static_cast<GLint>(std::nearbyint(s.TextureWidth)),
-                            static_cast<GLint>(std::nearbyint(s.TextureHeight)), max_side);
+                            static_cast<GLint>(std::nearbyint(s.TextureHeight)), max_side,
+                            s.TextureChannels);
 }
 
-bool UploadTextureImage(const std::vector<std::uint8_t>& rgb, GLint width, GLint height,
-                        GLint max_side) {
-  if (width < 1 || height < 1 ||
-      rgb.size() != 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GLint height,
+                        GLint max_side, int channels) {
+  if (width < 1 || height < 1 || (channels != 3 && channels != 4) ||
+      texels.size() != static_cast<std::size_t>(channels) * static_cast<std::size_t>(width) *
+                           static_cast<std::size_t>(height)) {
     return false;
   }
   DiscardGlErrors();
   if (width > max_side || height > max_side) {
-    UploadScaled(rgb, width, height, max_side);
+    UploadScaled(texels, width, height, max_side, channels);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, channels, width, height, 0, FormatOf(channels),
+                 GL_UNSIGNED_BYTE, texels.data());
   }
   return glGetError() == GL_NO_ERROR;
 }

@@ -15,10 +15,10 @@ namespace texcube {
 // oversized picture still shows instead of leaving a white cube. Returns
 // false when the GL reports an error.
 bool UploadTexture(const ViewerState& s, GLint max_side);
-// The same for an image held outside the record: rgb holds 3 * width *
-// height bytes laid out as TextureData.
-bool UploadTextureImage(const std::vector<std::uint8_t>& rgb, GLint width, GLint height,
-                        GLint max_side);
+// The same for an image held outside the record: texels holds channels *
+// width * height bytes laid out as TextureData, 3 channels RGB, 4 RGBA.
+bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GLint height,
+                        GLint max_side, int channels = 3);
 
 // Asks the GL through the proxy target whether it would take a texture of
 // this size (each side fitted to max_side first), so that a refused one
