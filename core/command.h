@@ -39,6 +39,20 @@ enum class Action {
   ToggleHelp,
   ToggleCubeMap,
   ToggleInside,
+  // How the pictures are shown (core/display_settings.h).
+  CycleAlpha,
+  ShowRed,
+  ShowGreen,
+  ShowBlue,
+  ShowAlpha,
+  ShowAllChannels,
+  ToggleFiltering,
+  ToggleMipmaps,
+  CycleTiling,
+  // The texel under the pointer.
+  PointerMoved,  // x, y: client pixels, x right and y down
+  PointerLeft,
+  PrintTexel,
   MessageTimedOut,
   Close,
 };
@@ -48,10 +62,13 @@ struct Command {
   // Not explicit: an action alone is a command, as a key gives it.
   Command(Action a, int n = 0) : action(a), notches(n) {}
   Command(Action a, std::string p) : action(a), path(std::move(p)) {}
+  Command(Action a, int px, int py) : action(a), x(px), y(py) {}
 
   Action action = Action::Nothing;
   int notches = 0;
   std::string path;
+  int x = 0;
+  int y = 0;
 };
 
 }  // namespace texcube

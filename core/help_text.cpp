@@ -41,7 +41,8 @@ void AddPictureRows(std::vector<HelpRow>& rows, const std::string& name,
 
 }  // namespace
 
-std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines) {
+std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines,
+                              const std::vector<std::string>& display_lines) {
   std::vector<HelpRow> rows{{true, "Keys", ""}};
   for (const KeyRow& key : kKeyRows) rows.push_back({false, key.keys, key.words});
   rows.insert(rows.end(), std::begin(kMouse), std::end(kMouse));
@@ -49,6 +50,9 @@ std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines) {
   for (const PictureLine& line : picture_lines) {
     AddPictureRows(rows, ShownInLatin1(line.name), line.detail);
   }
+  if (display_lines.empty()) return rows;
+  rows.push_back({true, "Display", ""});
+  for (const std::string& line : display_lines) rows.push_back({false, line, ""});
   return rows;
 }
 

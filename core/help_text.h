@@ -30,7 +30,9 @@ struct PictureLine {
 // kHelpPictureColumns characters, else the name over as many rows as it
 // takes and the detail on the last. Characters the panel's font lacks are
 // shown escaped (see ShownInLatin1).
-std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines);
+// Then, under "Display", how the pictures are shown (DisplayLines).
+std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines,
+                              const std::vector<std::string>& display_lines = {});
 
 // What the cube shows, by file name (not folder): "cat.png, 640 x 480"; for
 // a cube map cut from one picture its layout and face size; for six files

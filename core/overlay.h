@@ -22,6 +22,11 @@ class Overlay {
   virtual void Note(const std::string& line) = 0;
   virtual void ShowHelp(const std::vector<HelpRow>& rows) = 0;
   virtual void HideHelp() = 0;
+  // The texel under the pointer, on the message line whenever no message is
+  // shown; empty takes it away.
+  virtual void ShowReadout(const std::string& line) = 0;
+  // A line on standard output, flushed at once: what P prints.
+  virtual void Print(const std::string& line) = 0;
 };
 
 }  // namespace texcube

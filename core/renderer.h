@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/display_settings.h"
 #include "core/face_set.h"
+#include "core/texel_pick.h"
 #include "image/texture_image.h"
 
 namespace texcube {
@@ -22,6 +26,16 @@ class Renderer {
   // From outside the cube (the start) or from its centre, looking along -z
   // with a vertical field of view of fov_degrees; the next frame shows it.
   virtual void SetInside(bool inside, float fov_degrees) = 0;
+  // Samples the pictures as settings say (see core/display_settings.h); the
+  // next frame shows it.
+  virtual void SetDisplay(const DisplaySettings& settings) = 0;
+  // The stored value (R, G, B, A) of the texel of picture i at column and
+  // row, counted from its bottom-left corner as decoded; nothing when there
+  // is no such texel.
+  virtual std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column,
+                                                             int row) = 0;
+  // Where the frame's projection puts the eye, for the texel pick.
+  virtual PickEye Eye() const = 0;
   // Draws the frame on screen once more and gives back its pixels (RGB,
   // bottom row first); nothing when they could not be read.
   virtual std::optional<TextureImage> ReadFrame() = 0;

@@ -65,6 +65,19 @@ void Viewer::Apply(const Command& command) {
       return ToggleCubeMap();
     case Action::ToggleInside:
       return ToggleInside();
+    case Action::CycleAlpha:
+    case Action::ShowRed:
+    case Action::ShowGreen:
+    case Action::ShowBlue:
+    case Action::ShowAlpha:
+    case Action::ShowAllChannels:
+    case Action::ToggleFiltering:
+    case Action::ToggleMipmaps:
+    case Action::CycleTiling:
+    case Action::PointerMoved:
+    case Action::PointerLeft:
+    case Action::PrintTexel:
+      return ApplyDisplayCommand(command);
   }
 }
 
@@ -167,7 +180,7 @@ void Viewer::ToggleHelp() {
 // A help panel on show names the picture now on the cube.
 void Viewer::RefreshHelp() {
   if (!help_shown_) return;
-  ports_.overlay.ShowHelp(HelpText(PictureLines(faces_)));
+  ports_.overlay.ShowHelp(HelpText(PictureLines(faces_), DisplayLines(display_)));
 }
 
 }  // namespace texcube

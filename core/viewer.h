@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "core/command.h"
+#include "core/display_settings.h"
 #include "core/command_sink.h"
 #include "core/dialogs.h"
 #include "core/face_loading.h"
@@ -83,6 +85,13 @@ class Viewer final : public CommandSink {
   void PutOnCube(LoadedFaces loaded, const FaceRequest& request);
   void ToggleCubeMap();
   void ToggleInside();
+  // The display settings and the texel readout (see viewer_display.cpp).
+  void ApplyDisplayCommand(const Command& command);
+  void ChangeDisplay(const DisplaySettings& settings, const std::string& words);
+  void ShowChannel(ChannelView channel);
+  std::string TexelUnderPointer();
+  void UpdateReadout();
+  void PrintTexel();
   void Zoom(int notches);
   void Turn(Action action);
   void ToggleHelp();
@@ -102,6 +111,10 @@ class Viewer final : public CommandSink {
   // Pictures opened are read as cube maps.
   bool cube_mode_ = false;
   bool inside_ = false;
+  DisplaySettings display_;
+  // Where the pointer is over the window, and what the readout says there.
+  std::optional<std::array<int, 2>> pointer_;
+  std::string readout_;
   float fov_degrees_ = kStartFieldOfView;
   bool help_shown_ = false;
   // The dialog runs an event loop of its own, in which the window still

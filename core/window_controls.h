@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace texcube {
 
 // What the Viewer asks of its window beyond drawing frames.
@@ -11,6 +13,8 @@ class WindowControls {
   virtual void LeaveFullscreen() = 0;
   // Unload: no context current, the context deleted, the window hidden.
   virtual void Close() = 0;
+  // Puts text on the clipboard, for pasting elsewhere.
+  virtual void CopyToClipboard(const std::string& text) = 0;
 };
 
 }  // namespace texcube

@@ -46,4 +46,21 @@ void SetEyePosition(CubeScene& scene, ViewerState& s, bool inside, float fov_deg
   s.MatrixDirty = true;
 }
 
+void SetDisplaySettings(CubeScene& scene, ViewerState& s, const DisplaySettings& settings) {
+  scene.textures.SetDisplay(settings, s.ListBuilt);
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  if (settings.tiling > 1) {
+    const auto n = static_cast<GLfloat>(settings.tiling);
+    glScalef(n, n, 1);
+  }
+  glMatrixMode(GL_MODELVIEW);
+}
+
+PickEye EyeOf(const CubeScene& scene) {
+  if (scene.inside) return {PickEye::Kind::Inside, scene.fov_degrees};
+  return {scene.resized ? PickEye::Kind::Perspective : PickEye::Kind::StartFrustum,
+          scene.fov_degrees};
+}
+
 }  // namespace texcube

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frame/face_textures.h"
+#include "core/texel_pick.h"
 #include "core/viewer_state.h"
 
 namespace texcube {
@@ -29,5 +30,13 @@ void SetProjection(const CubeScene& scene, float client_width, float client_heig
 // next frame rebuilds the cube's transform on the new base.
 void SetEyePosition(CubeScene& scene, ViewerState& s, bool inside, float fov_degrees,
                     float client_width, float client_height);
+
+// The display settings on every face: the texture objects sampled as they
+// say, and the tiling as a scale of the first stage's texture matrix, so the
+// faces' coordinates run 0..n.
+void SetDisplaySettings(CubeScene& scene, ViewerState& s, const DisplaySettings& settings);
+
+// Where the projection puts the eye, for the texel pick.
+PickEye EyeOf(const CubeScene& scene);
 
 }  // namespace texcube

@@ -56,8 +56,23 @@ void OverlayLayer::ShowHelp(const std::vector<HelpRow>& rows) {
 
 void OverlayLayer::HideHelp() { help_.Hide(); }
 
+// A message keeps the line for its few seconds; the readout has it otherwise.
+void OverlayLayer::ShowReadout(const std::string& line) {
+  readout_ = Message(line);
+  if (message_.empty()) Redraw();
+}
+
+void OverlayLayer::Print(const std::string& line) {
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 void OverlayLayer::Draw(int width, int height) const {
-  if (!message_.empty() && surface_ != nullptr) DrawMessageLine(message_, width, height);
+  if (surface_ != nullptr) {
+    const Message& line = message_.empty() ? readout_ : message_;
+    if (!line.empty()) DrawMessageLine(line, width, height);
+  }
   help_.Draw(width, height);
 }
 

@@ -27,6 +27,8 @@ class OverlayLayer final : public Overlay {
   void Note(const std::string& line) override;
   void ShowHelp(const std::vector<HelpRow>& rows) override;
   void HideHelp() override;
+  void ShowReadout(const std::string& line) override;
+  void Print(const std::string& line) override;
 
   // The GL window drawn over: set once it exists, cleared at unload.
   void SetSurface(Fl_Gl_Window* surface) { surface_ = surface; }
@@ -43,6 +45,7 @@ class OverlayLayer final : public Overlay {
   CommandSink& commands_;
   Fl_Gl_Window* surface_ = nullptr;
   Message message_{""};
+  Message readout_{""};
   HelpPanel help_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/window/gl_surface.h"
 
+#include <FL/Fl.H>
+
 #include "app/frame/frame_renderer.h"
 #include "app/input/mouse_events.h"
 
@@ -17,6 +19,13 @@ void GlSurface::SwapBuffers() {
 }
 
 int GlSurface::handle(int event) {
+  if (parts_.state.hRC != nullptr) {
+    if (event == FL_MOVE || event == FL_DRAG) {
+      parts_.commands.Apply({Action::PointerMoved, Fl::event_x(), Fl::event_y()});
+    } else if (event == FL_LEAVE) {
+      parts_.commands.Apply({Action::PointerLeft});
+    }
+  }
   if (HandleMouseEvent(event, parts_.state, parts_.window)) return 1;
   if (parts_.drops.Handle(event, parts_.state.hRC != nullptr)) return 1;
   return Fl_Gl_Window::handle(event);

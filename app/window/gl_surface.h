@@ -19,6 +19,7 @@ struct SurfaceParts {
   const CubeScene& scene;
   OverlayLayer& overlay;
   DropReceiver& drops;
+  CommandSink& commands;  // the pointer's place, for the texel readout
 };
 
 // The GL child that fills the main window's client area. It exists only from

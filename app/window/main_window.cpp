@@ -71,7 +71,7 @@ void MainWindow::ShowCentred() {
 
 void MainWindow::CreateGlSurface() {
   begin();
-  surface_ = new GlSurface(w(), h(), {state_, *this, scene_, overlay_, drops_});
+  surface_ = new GlSurface(w(), h(), {state_, *this, scene_, overlay_, drops_, commands_});
   end();
   resizable(surface_);
   overlay_.SetSurface(surface_);
@@ -111,6 +111,23 @@ std::optional<std::string> MainWindow::Upload(const std::vector<TextureImage>& i
                                               const FaceSlots& slots, FaceMapping mapping) {
   if (!MakeContextCurrent()) return std::string("the window is closing");
   return scene_.textures.Replace(images, slots, mapping, state_.ListBuilt);
+}
+
+void MainWindow::SetDisplay(const DisplaySettings& settings) {
+  if (!MakeContextCurrent()) return;
+  SetDisplaySettings(scene_, state_, settings);
+}
+
+std::optional<std::array<std::uint8_t, 4>> MainWindow::TexelAt(int picture, int column, int row) {
+  if (!MakeContextCurrent()) return std::nullopt;
+  return scene_.textures.TexelAt(picture, column, row);
+}
+
+PickEye MainWindow::Eye() const { return EyeOf(scene_); }
+
+// The clipboard that Ctrl+V pastes from, not the primary selection.
+void MainWindow::CopyToClipboard(const std::string& text) {
+  Fl::copy(text.c_str(), static_cast<int>(text.size()), 1);
 }
 
 void MainWindow::SetInside(bool inside, float fov_degrees) {

@@ -48,11 +48,15 @@ class MainWindow : public Fl_Window,
   // Form_Unload, then the window hidden: QuitRequested, no context current
   // and hRC deleted before the GL child's X window goes.
   void Close() override;
+  void CopyToClipboard(const std::string& text) override;
 
   // Renderer
   std::optional<std::string> Upload(const std::vector<TextureImage>& images,
                                     const FaceSlots& slots, FaceMapping mapping) override;
   void SetInside(bool inside, float fov_degrees) override;
+  void SetDisplay(const DisplaySettings& settings) override;
+  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) override;
+  PickEye Eye() const override;
   std::optional<TextureImage> ReadFrame() override;
 
   void ShowCentred();

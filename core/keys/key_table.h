@@ -29,6 +29,12 @@ enum KeyRowIndex {
   kHelpRow,
   kCubeMapRow,
   kInsideRow,
+  kAlphaRow,
+  kChannelRow,
+  kFilterRow,
+  kMipmapRow,
+  kTilingRow,
+  kPrintRow,
 };
 
 inline constexpr KeyRow kKeyRows[] = {
@@ -45,6 +51,12 @@ inline constexpr KeyRow kKeyRows[] = {
     {"F1, ?", "show or hide this help"},
     {"C", "cube map on and off"},
     {"I", "inside the cube, looking out"},
+    {"A", "alpha: checkers, solid, ignored, alone"},
+    {"1, 2, 3, 4, 0", "red, green, blue, alpha alone; all"},
+    {"N", "nearest or linear filtering"},
+    {"M", "mipmaps on and off"},
+    {"T", "tile the picture 1, 2, 3 times"},
+    {"P", "print the texel under the pointer"},
 };
 
 // One key of a row: a named key, or (Key::Character) the character a key
@@ -95,6 +107,21 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kCubeMapRow, Key::Character, 'C', false, Action::ToggleCubeMap, Action::ToggleCubeMap},
     {kInsideRow, Key::Character, 'i', false, Action::ToggleInside, Action::ToggleInside},
     {kInsideRow, Key::Character, 'I', false, Action::ToggleInside, Action::ToggleInside},
+    {kAlphaRow, Key::Character, 'a', false, Action::CycleAlpha, Action::CycleAlpha},
+    {kAlphaRow, Key::Character, 'A', false, Action::CycleAlpha, Action::CycleAlpha},
+    {kChannelRow, Key::Character, '1', false, Action::ShowRed, Action::ShowRed},
+    {kChannelRow, Key::Character, '2', false, Action::ShowGreen, Action::ShowGreen},
+    {kChannelRow, Key::Character, '3', false, Action::ShowBlue, Action::ShowBlue},
+    {kChannelRow, Key::Character, '4', false, Action::ShowAlpha, Action::ShowAlpha},
+    {kChannelRow, Key::Character, '0', false, Action::ShowAllChannels, Action::ShowAllChannels},
+    {kFilterRow, Key::Character, 'n', false, Action::ToggleFiltering, Action::ToggleFiltering},
+    {kFilterRow, Key::Character, 'N', false, Action::ToggleFiltering, Action::ToggleFiltering},
+    {kMipmapRow, Key::Character, 'm', false, Action::ToggleMipmaps, Action::ToggleMipmaps},
+    {kMipmapRow, Key::Character, 'M', false, Action::ToggleMipmaps, Action::ToggleMipmaps},
+    {kTilingRow, Key::Character, 't', false, Action::CycleTiling, Action::CycleTiling},
+    {kTilingRow, Key::Character, 'T', false, Action::CycleTiling, Action::CycleTiling},
+    {kPrintRow, Key::Character, 'p', false, Action::PrintTexel, Action::PrintTexel},
+    {kPrintRow, Key::Character, 'P', false, Action::PrintTexel, Action::PrintTexel},
 };
 
 }  // namespace texcube

@@ -54,6 +54,16 @@ TEST(KeyCommand, EveryKeyOfTheViewerGivesItsCommand) {
       {Named(Key::F12), Action::Screenshot},
       {Named(Key::F1), Action::ToggleHelp},
       {Typed('?', kShift), Action::ToggleHelp},
+      {Typed('c'), Action::ToggleCubeMap},
+      {Typed('I'), Action::ToggleInside},
+      {Typed('a'), Action::CycleAlpha},
+      {Typed('1'), Action::ShowRed},
+      {Typed('4'), Action::ShowAlpha},
+      {Typed('0'), Action::ShowAllChannels},
+      {Typed('N'), Action::ToggleFiltering},
+      {Typed('m'), Action::ToggleMipmaps},
+      {Typed('t'), Action::CycleTiling},
+      {Typed('P'), Action::PrintTexel},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CommandForKey(c.press), c.command)
@@ -83,7 +93,7 @@ TEST(KeyCommand, CtrlAndAltCombinationsDoNothingButCtrlO) {
 }
 
 TEST(KeyCommand, OtherKeysAndCharactersDoNothing) {
-  for (char c : {'a', 'z', 'x', '1', '0', '/', '_', '\t', '\r', '\0'}) {
+  for (char c : {'b', 'z', 'x', '5', '9', '/', '_', '\t', '\r', '\0'}) {
     EXPECT_EQ(CommandForKey(Typed(c)), Action::Nothing) << int(c);
   }
   EXPECT_EQ(CommandForKey(Named(Key::Other)), Action::Nothing);

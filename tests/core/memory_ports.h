@@ -27,6 +27,14 @@ class MemoryRenderer final : public Renderer {
     inside = in;
     fov_degrees = fov;
   }
+  void SetDisplay(const DisplaySettings& settings) override { display = settings; }
+  // Every texel of every picture reads as its own place: R its column, G
+  // its row, B the picture, A 255.
+  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) override {
+    return std::array<std::uint8_t, 4>{std::uint8_t(column), std::uint8_t(row),
+                                       std::uint8_t(picture), 255};
+  }
+  PickEye Eye() const override { return eye; }
   std::optional<TextureImage> ReadFrame() override {
     ++frames_read;
     if (!frame_readable) return std::nullopt;
@@ -40,6 +48,8 @@ class MemoryRenderer final : public Renderer {
   FaceMapping mapping = FaceMapping::Repeated;
   bool inside = false;
   float fov_degrees = 0;
+  DisplaySettings display;
+  PickEye eye;
 };
 
 class MemoryOverlay final : public Overlay {
@@ -53,12 +63,20 @@ class MemoryOverlay final : public Overlay {
   void Note(const std::string& line) override { notes.push_back(line); }
   void ShowHelp(const std::vector<HelpRow>& r) override { help = r; help_shown = true; }
   void HideHelp() override { help_shown = false; }
+  void ShowReadout(const std::string& line) override {
+    readout = line;
+    ++readouts;
+  }
+  void Print(const std::string& line) override { printed.push_back(line); }
   std::vector<std::string> messages;
   std::vector<std::string> notes;
   std::string shown;
   Message last{""};
   std::vector<HelpRow> help;
   bool help_shown = false;
+  std::string readout;
+  int readouts = 0;
+  std::vector<std::string> printed;
 };
 
 class MemoryWatch final : public FileWatch {
@@ -89,8 +107,10 @@ class MemoryControls final : public WindowControls {
   void ToggleFullscreen() override { fullscreen = !fullscreen; }
   void LeaveFullscreen() override { fullscreen = false; }
   void Close() override { closed = true; }
+  void CopyToClipboard(const std::string& text) override { clipboard = text; }
   bool fullscreen = false;
   bool closed = false;
+  std::string clipboard;
 };
 
 // Pictures by path; any other path fails as a missing file would.

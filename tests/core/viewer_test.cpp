@@ -137,6 +137,14 @@ TEST(Viewer, TheFirstPictureShownGoesOnAllSixFacesAndIsWatched) {
   EXPECT_EQ(t.p.watch.watched, (std::vector<std::string>{"/pics/a.bmp"}));
 }
 
+// The help panel's first row about the picture.
+std::string PictureRow(const std::vector<HelpRow>& rows) {
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    if (rows[k].heading && rows[k].what == "Picture") return rows[k + 1].what;
+  }
+  return "";
+}
+
 // One case a command: what is arranged first, the command, what must follow.
 struct CommandCase {
   const char* name;
@@ -317,14 +325,14 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"help", nullptr, {Action::ToggleHelp},
        [](ViewerRig& t) {
          ASSERT_TRUE(t.p.overlay.help_shown);
-         EXPECT_EQ(t.p.overlay.help.back().what, "a.bmp, 2 x 1");
+         EXPECT_EQ(PictureRow(t.p.overlay.help), "a.bmp, 2 x 1");
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"help, then another picture",
        [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
-         EXPECT_EQ(t.p.overlay.help.back().what, "b.png, 1 x 1");
+         EXPECT_EQ(PictureRow(t.p.overlay.help), "b.png, 1 x 1");
        }},
       {"help hidden again",
        [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
