@@ -450,6 +450,101 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.renderer.fov_degrees, 75.0f);
          EXPECT_EQ(t.state.Orientation, (Float4{0, 0, 0, 1}));
        }},
+      {"A: the background instead of the checkerboard", nullptr, {Action::CycleAlpha},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.display.alpha, AlphaView::Solid);
+         EXPECT_EQ(t.p.overlay.messages.back(), "alpha: over the background");
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"A four times comes round",
+       [](ViewerRig& t) {
+         for (int k = 0; k < 3; ++k) t.viewer.Apply({Action::CycleAlpha});
+       },
+       {Action::CycleAlpha},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.alpha, AlphaView::Checkerboard); }},
+      {"a channel alone", nullptr, {Action::ShowGreen},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.display.channel, ChannelView::Green);
+         EXPECT_EQ(t.p.overlay.messages.back(), "channels: green alone");
+       }},
+      {"the same channel key again: all",
+       [](ViewerRig& t) { t.viewer.Apply({Action::ShowAlpha}); }, {Action::ShowAlpha},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.channel, ChannelView::All); }},
+      {"0: all channels", [](ViewerRig& t) { t.viewer.Apply({Action::ShowRed}); },
+       {Action::ShowAllChannels},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.channel, ChannelView::All); }},
+      {"N then M: trilinear", [](ViewerRig& t) { t.viewer.Apply({Action::ToggleFiltering}); },
+       {Action::ToggleMipmaps},
+       [](ViewerRig& t) {
+         EXPECT_TRUE(t.p.renderer.display.linear);
+         EXPECT_TRUE(t.p.renderer.display.mipmaps);
+         EXPECT_EQ(t.p.overlay.messages.back(), "filtering: linear, trilinear mipmaps");
+       }},
+      {"T three times comes round to one copy",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::CycleTiling});
+         EXPECT_EQ(t.p.renderer.display.tiling, 2);
+         t.viewer.Apply({Action::CycleTiling});
+         EXPECT_EQ(t.p.renderer.display.tiling, 3);
+       },
+       {Action::CycleTiling}, [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.tiling, 1); }},
+      {"Home and a new picture keep the display settings",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::ToggleFiltering});
+         t.viewer.Apply({Action::CycleTiling});
+         t.viewer.Apply({Action::ResetView});
+         t.viewer.Apply({Action::ToggleHelp});
+       },
+       {Action::OpenFile, std::string("/pics/b.png")},
+       [](ViewerRig& t) {
+         std::vector<std::string> display;
+         bool under = false;
+         for (const HelpRow& row : t.p.overlay.help) {
+           if (under) display.push_back(row.what);
+           under = under || (row.heading && row.what == "Display");
+         }
+         EXPECT_EQ(display, (std::vector<std::string>{"alpha: over a checkerboard",
+                                                      "channels: all",
+                                                      "filtering: linear, no mipmaps",
+                                                      "tiling: 2 x 2"}));
+       }},
+      {"the texel under the pointer", nullptr, {Action::PointerMoved, 100, 50},
+       [](ViewerRig& t) {
+         // The front face's middle: column 1 of the 2 x 1 picture, its only row.
+         EXPECT_EQ(t.p.overlay.readout, "face=all x=1 y=0 rgba=1,0,0,255 #010000ff");
+       }},
+      {"moving within one texel draws nothing new",
+       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       {Action::PointerMoved, 101, 51},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readouts, 1); }},
+      {"off the cube the readout goes",
+       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       {Action::PointerMoved, 2, 2}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
+      {"leaving the window takes it away",
+       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       {Action::PointerLeft}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
+      {"P prints the texel of a cube-map face after six presses of Right",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.viewer.Apply({Action::ToggleCubeMap});
+         for (int k = 0; k < 6; ++k) t.viewer.Apply({Action::TurnRight});
+         t.viewer.Apply({Action::PointerMoved, 100, 50});
+       },
+       {Action::PrintTexel},
+       [](ViewerRig& t) {
+         // -X in front. Pixel (100, 50)'s centre is half a pixel right of and
+         // below the window's middle: column 2 of its 4 x 4 picture, row 1
+         // from the bottom, y 2 from the top.
+         const std::string line = "face=-X x=2 y=2 rgba=2,1,1,255 #020101ff";
+         EXPECT_EQ(t.p.overlay.printed, (std::vector<std::string>{line}));
+         EXPECT_EQ(t.p.controls.clipboard, line);
+       }},
+      {"P off the cube prints nothing",
+       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 1, 1}); }, {Action::PrintTexel},
+       [](ViewerRig& t) {
+         EXPECT_TRUE(t.p.overlay.printed.empty());
+         EXPECT_EQ(t.p.controls.clipboard, "");
+       }},
       {"a picture after the close",
        [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
        {Action::OpenFile, std::string("/pics/b.png")},
