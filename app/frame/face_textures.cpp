@@ -127,8 +127,10 @@ void FaceTextures::Sample(Picture& picture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, display_.linear ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFor(display_));
+  // Anisotropic sampling blends texels: only trilinear gets it, so nearest
+  // stays nearest with mipmaps too.
   glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                  display_.mipmaps ? MostAnisotropy() : 1.0f);
+                  display_.mipmaps && display_.linear ? MostAnisotropy() : 1.0f);
   const std::array<GLint, 4> swizzle = SwizzleFor(display_);
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
 }
