@@ -1,9 +1,11 @@
 // The per-event cost of the viewer core: one rotate move (the trackball
-// mapping included) and one spin step with the rotation matrix the renderer
-// rebuilds after it.
+// mapping included), one spin step with the rotation matrix the renderer
+// rebuilds after it, and the texel pick of a pointer move.
 #include <benchmark/benchmark.h>
 
 #include "core/mouse_interaction.h"
+#include "core/texel_pick.h"
+#include "trackball/trackball.h"
 #include "trackball/vector_math.h"
 
 namespace texcube {
@@ -45,6 +47,24 @@ void BM_SpinStepWithMatrix(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_SpinStepWithMatrix);
+
+// A cube map turned off its axes, tiled, the pointer going over it.
+void BM_TexelPick(benchmark::State& bench) {
+  PickScene scene;
+  scene.width = 325;
+  scene.height = 306;
+  TrackballRotation(scene.orientation, 0.1f, 0.2f, 0.5f, -0.3f);
+  scene.mapping = FaceMapping::CubeMap;
+  scene.tiling = 2;
+  scene.slots = {0, 1, 2, 3, 4, 5};
+  scene.sizes.assign(6, {4096, 4096});
+  float x = 120;
+  for (auto _ : bench) {
+    x = x > 200 ? 120 : x + 1;
+    benchmark::DoNotOptimize(PickTexel(scene, x, 150));
+  }
+}
+BENCHMARK(BM_TexelPick);
 
 }  // namespace
 }  // namespace texcube

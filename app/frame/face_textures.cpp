@@ -90,6 +90,7 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     picture.height = image.height;
     picture.alpha = image.has_alpha();
     picture.mipmapped = false;
+    picture.sampled.reset();
     alpha_now = alpha_now || picture.alpha;
     Sample(picture);
   }
@@ -117,22 +118,37 @@ void FaceTextures::SetDisplay(const DisplaySettings& settings, std::uint8_t& Lis
   ListBuilt = 0;
 }
 
+// Only what changed is set again: Mesa validates a big texture anew after
+// every parameter call.
 void FaceTextures::Sample(Picture& picture) {
-  if (display_.mipmaps && !picture.mipmapped) {
+  const DisplaySettings& d = display_;
+  const std::optional<DisplaySettings>& was = picture.sampled;
+  if (d.mipmaps && !picture.mipmapped) {
     glGenerateMipmap(GL_TEXTURE_2D);
     picture.mipmapped = true;
   }
-  const GLint wrap = WrapFor(display_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, display_.linear ? GL_LINEAR : GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFor(display_));
+  if (!was || WrapFor(*was) != WrapFor(d)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapFor(d));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapFor(d));
+  }
+  if (!was || was->linear != d.linear) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, d.linear ? GL_LINEAR : GL_NEAREST);
+  }
+  if (!was || MinificationFor(*was) != MinificationFor(d)) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinificationFor(d));
+  }
   // Anisotropic sampling blends texels: only trilinear gets it, so nearest
   // stays nearest with mipmaps too.
-  glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                  display_.mipmaps && display_.linear ? MostAnisotropy() : 1.0f);
-  const std::array<GLint, 4> swizzle = SwizzleFor(display_);
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+  const auto trilinear = [](const DisplaySettings& s) { return s.mipmaps && s.linear; };
+  if (!was || trilinear(*was) != trilinear(d)) {
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                    trilinear(d) ? MostAnisotropy() : 1.0f);
+  }
+  if (!was || SwizzleFor(*was) != SwizzleFor(d)) {
+    const std::array<GLint, 4> swizzle = SwizzleFor(d);
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+  }
+  picture.sampled = d;
 }
 
 bool FaceTextures::Composited(int face) const {

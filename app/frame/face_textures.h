@@ -63,6 +63,9 @@ class FaceTextures {
     int height = 0;
     bool alpha = false;
     bool mipmapped = false;
+    // The sampling last set on the object; a new object has GL's defaults
+    // until Sample sets them all.
+    std::optional<DisplaySettings> sampled;
   };
 
   void Sample(Picture& picture);

@@ -34,6 +34,7 @@ class Programs:
         self.core_bench = os.path.join(build_dir, "bench", "core_bench")
         self.loading_bench = os.path.join(build_dir, "bench", "texture_load_bench")
         self.cube_bench = os.path.join(build_dir, "bench", "cube_bench")
+        self.display_bench = os.path.join(build_dir, "bench", "display_bench")
         self.build_dir = build_dir
         self.work_dir = work_dir
 

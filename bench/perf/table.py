@@ -173,6 +173,20 @@ def cube_rows(cube):
     ]
 
 
+def display_rows(display):
+    """Switching a display setting on a 4096 x 4096 picture with alpha: the
+    frame that shows it against a frame alone (alpha, a channel, filtering,
+    tiling in turns), and the first M, which builds the mip chain."""
+    switch, first_m = display["BM_SwitchOverFrame"], display["BM_FirstMipmaps"]
+    return [
+        Row("display setting switched on 4096x4096 RGBA, frame with it, ms",
+            "%.2f" % switch["switch_ms"], "%.2f" % switch["frame_ms"],
+            "%.3f" % switch["switch_over_frame"], "<= 2.0", switch["switch_over_frame"] <= 2.0),
+        Row("  the first M: mip chain built and shown, ms", "%.0f" % first_m["first_m_ms"], "",
+            "", "", None),
+    ]
+
+
 def core_rows(runs):
     """The viewer core's per-event math, as a share of one floor frame."""
     rows = []
@@ -218,7 +232,8 @@ def print_table(rows, runs):
     print("decoding the file and glTexImage2D over the old image for replace,")
     print("reading the file and writing the image for load (or the format library's bare "
           "call on the file's bytes),")
-    print("the picture's PNG decode for the cube maps (one run of three),")
+    print("the picture's PNG decode for the cube maps (one run of three), a plain frame for the "
+          "display switch,")
     print("one reference frame at 325x306 (ns) for core, whose ratio is its share of that frame")
     print()
     for c in cells:
@@ -246,7 +261,9 @@ def main():
             runs.append(measure_run(i, programs, pictures))
         progress("cube maps")
         cube = run_once(programs.cube_bench)
-        rows = whole_process_rows(runs) + loading_rows(runs) + cube_rows(cube) + core_rows(runs)
+        display = run_once(programs.display_bench)
+        rows = (whole_process_rows(runs) + loading_rows(runs) + cube_rows(cube) +
+                display_rows(display) + core_rows(runs))
     print_table(rows, args.runs)
 
 
