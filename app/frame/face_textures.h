@@ -21,9 +21,10 @@ namespace texcube {
 // context current for every call.
 class FaceTextures {
  public:
-  // Start-up: one new object, bound, for the record's picture on all six
-  // faces; the scene set-up uploads into it and sets its parameters.
-  void CreateFirst(int channels = 3);
+  // Start-up: one new object, bound, for the record's picture (its size and
+  // channels) on all six faces; the scene set-up uploads into it and sets
+  // its parameters.
+  void CreateFirst(int width, int height, int channels);
   // The object face k binds (k indexed by Face).
   GLuint ForFace(int face) const { return objects_.empty() ? 0 : objects_[slots_[face]]; }
   FaceMapping mapping() const { return mapping_; }

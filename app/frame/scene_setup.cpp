@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 #include "app/frame/texture_upload.h"
 #include "app/frame/viewport.h"
 
@@ -12,7 +14,8 @@ bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  scene.textures.CreateFirst(s.TextureChannels);
+  scene.textures.CreateFirst(static_cast<int>(std::nearbyint(s.TextureWidth)),
+                             static_cast<int>(std::nearbyint(s.TextureHeight)), s.TextureChannels);
   const bool uploaded = UploadTexture(s, MaxTextureSide());
   SetFixedTextureParameters();
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
