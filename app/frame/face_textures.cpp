@@ -53,13 +53,14 @@ void SetFixedTextureParameters() {
 }
 
 void FaceTextures::CreateFirst(int width, int height, int channels) {
+  // The checkerboard first: the picture's object must be the one left bound.
+  if (channels == 4) MakeChecker();
   pictures_.assign(1, Picture{});
   glGenTextures(1, &pictures_[0].object);
   glBindTexture(GL_TEXTURE_2D, pictures_[0].object);
   pictures_[0].width = width;
   pictures_[0].height = height;
   pictures_[0].alpha = channels == 4;
-  if (pictures_[0].alpha) MakeChecker();
   objects_ = {pictures_[0].object};
   slots_ = {};
   mapping_ = FaceMapping::Repeated;

@@ -20,7 +20,7 @@ void GlSurface::SwapBuffers() {
 
 int GlSurface::handle(int event) {
   if (parts_.state.hRC != nullptr) {
-    if (event == FL_ENTER || event == FL_MOVE || event == FL_DRAG) {
+    if (event == FL_MOVE || event == FL_DRAG) {
       parts_.commands.Apply({Action::PointerMoved, Fl::event_x(), Fl::event_y()});
     } else if (event == FL_LEAVE) {
       parts_.commands.Apply({Action::PointerLeft});

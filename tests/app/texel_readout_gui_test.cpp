@@ -54,8 +54,13 @@ TEST(TexelReadoutGuiTest, PPrintsTheTexelUnderThePointerAfterATurn) {
     int x, y;
   } pointers[] = {{150, 140}, {185, 170}, {120, 190}, {5, 5}};
   for (const auto& p : pointers) {
-    ASSERT_TRUE(Xdotool("mousemove --window " + w + " " + std::to_string(p.x) + " " +
-                        std::to_string(p.y)));
+    // Entering the window is no move yet: the pointer comes from a pixel
+    // away, as a hand's does.
+    for (int step : {1, 0}) {
+      ASSERT_TRUE(Xdotool("mousemove --window " + w + " " + std::to_string(p.x + step) + " " +
+                          std::to_string(p.y)));
+      std::this_thread::sleep_for(50ms);
+    }
     std::this_thread::sleep_for(150ms);
     PressKeys(*window, "p");
     printed += Expected(p.x, p.y, 2, 1);

@@ -148,8 +148,10 @@ TEST_F(ViewerKeysGuiTest, TurnAndScaleKeysChangeTheViewAndResetUndoesThem) {
   };
   const std::string w = std::to_string(window_);
   for (const auto& c : cases) {
+    // The pointer leaves the cube afterwards, so the texel readout is off the
+    // frames compared.
     ASSERT_TRUE(Xdotool("windowfocus --sync " + w + " mousemove --window " + w + " 162 153 " +
-                        c.action));
+                        c.action + " mousemove --window " + w + " 2 2"));
     const Image changed = ChangedFrom(start_);
     EXPECT_TRUE(c.expected(changed)) << c.action << "; " << Diagnosis();
     Key(c.reset);
@@ -161,8 +163,10 @@ TEST_F(ViewerKeysGuiTest, TurnAndScaleKeysChangeTheViewAndResetUndoesThem) {
 // whole window height shrank to nothing.
 TEST_F(ViewerKeysGuiTest, HomeStopsASpinAndUndoesAScaleOfZero) {
   const std::string w = std::to_string(window_);
+  // Each drag ends with the pointer off the cube: no texel readout in the frames.
   ASSERT_TRUE(Xdotool("mousemove --window " + w + " 162 153 mousedown 1 mousemove --window " + w +
-                      " 182 158 mousemove --window " + w + " 202 163 mouseup 1"));
+                      " 182 158 mousemove --window " + w + " 202 163 mouseup 1 mousemove --window " +
+                      w + " 2 2"));
   ASSERT_NE(ScreenshotUntil(window_, [&](const Image& i) { return i != start_; }), start_)
       << "no spin; " << Diagnosis();
   Key("Home");
@@ -170,7 +174,8 @@ TEST_F(ViewerKeysGuiTest, HomeStopsASpinAndUndoesAScaleOfZero) {
   EXPECT_EQ(Screenshot(window_), start_) << "the spin goes on after Home";
 
   ASSERT_TRUE(Xdotool("keydown shift mousemove --window " + w + " 162 0 mousedown 1 " +
-                      "mousemove --window " + w + " 162 306 mouseup 1 keyup shift"));
+                      "mousemove --window " + w + " 162 306 mouseup 1 keyup shift " +
+                      "mousemove --window " + w + " 2 2"));
   const Image gone = ScreenshotUntil(window_, [](const Image& i) { return LitPixels(i) == 0; });
   ASSERT_EQ(LitPixels(gone), 0) << "the drag did not scale to zero; " << Diagnosis();
   Key("Home");
