@@ -47,6 +47,16 @@ struct ViewerRig {
     viewer.FirstPictureShown();
   }
 
+  // A command, then every load it began finished, as the shell's workers
+  // would finish them while the loop runs on.
+  void Apply(const Command& command) {
+    viewer.Apply(command);
+    Settle();
+  }
+  void Settle() {
+    while (const auto id = p.loader.Finish()) viewer.Apply({Action::PictureReady, *id});
+  }
+
   MemoryPorts p;
   MemoryFiles& files = p.files;
   ViewerState state;
@@ -214,29 +224,55 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.overlay.messages.back(),
                    "Skipped \"broken.jpg\": No such file or directory");
        }},
-      {"a step answers the window between candidates",
+      {"a step while another is read goes on from the picture that one tries",
        [](ViewerRig& t) {
-         t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
-         t.p.window.events = [&t] { t.viewer.Apply({Action::NextPicture}); };
+         t.files.next = {"/pics/x.bmp", "/pics/b.png"};
+         t.files.steps_from.clear();
+         t.viewer.Apply({Action::NextPicture});
        },
        {Action::NextPicture},
        [](ViewerRig& t) {
-         EXPECT_EQ(t.p.window.answered, 2);
-         EXPECT_EQ(t.p.renderer.uploads.size(), 1u) << "the PageDown meanwhile is dropped";
+         ASSERT_GE(t.files.steps_from.size(), 2u);
+         EXPECT_EQ(t.files.steps_from[1], "/pics/x.bmp");
+         EXPECT_EQ(t.p.renderer.uploads.size(), 1u) << "the first step was dropped, not queued";
+         EXPECT_EQ(t.p.overlay.notes.size(), 1u) << "x.bmp once, by the second step";
          EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
        }},
-      {"a close while stepping ends the step",
+      {"a close while a step is read ends it",
        [](ViewerRig& t) {
          t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
-         t.p.window.events = [&t] { t.viewer.Apply({Action::Close}); };
+         t.viewer.Apply({Action::NextPicture});
        },
-       {Action::NextPicture},
+       {Action::Close},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.controls.closed);
-         EXPECT_EQ(t.p.window.answered, 1);
-         EXPECT_EQ(t.p.overlay.notes.size(), 1u) << "nothing is tried after the close";
+         EXPECT_TRUE(t.p.overlay.notes.empty()) << "nothing is reported after the close";
          EXPECT_TRUE(t.p.overlay.messages.empty());
+         EXPECT_EQ(t.p.loader.requests, 1) << "nothing is tried after the close";
          EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+       }},
+      {"a newer picture replaces one being read, whose late result is dropped",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/b.png")});
+         const int stale = *t.p.loader.Finish();
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.viewer.Apply({Action::PictureReady, stale});
+         EXPECT_TRUE(t.p.renderer.uploads.empty());
+       },
+       {Action::Nothing},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.uploads.size(), 1u);
+         EXPECT_EQ(t.state.TextureFileName, "/pics/cross.png");
+       }},
+      {"a rewrite while a step is read waits for the step",
+       [](ViewerRig& t) {
+         t.files.next = {"/pics/b.png"};
+         t.viewer.Apply({Action::NextPicture});
+       },
+       {Action::FileChanged, std::string("/pics/a.bmp")},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.loader.requests, 1);
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
        }},
       {"the previous picture", [](ViewerRig& t) {
          t.files.previous = {"/pics/b.png"};
@@ -321,13 +357,13 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"help, then another picture",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleHelp}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.overlay.help.back().what, "b.png, 1 x 1");
        }},
       {"help hidden again",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleHelp}); },
        {Action::ToggleHelp},
        [](ViewerRig& t) { EXPECT_FALSE(t.p.overlay.help_shown); }},
       {"a message timing out",
@@ -339,7 +375,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_TRUE(t.state.QuitRequested);
          EXPECT_TRUE(t.p.controls.closed);
        }},
-      {"C on a cross", [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")}); },
+      {"C on a cross", [](ViewerRig& t) { t.Apply({Action::OpenFile, std::string("/pics/cross.png")}); },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
@@ -351,8 +387,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"C again: back to one picture",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.Apply({Action::ToggleCubeMap});
        },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
@@ -360,7 +396,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.renderer.uploads.back()[0].width, 8);
        }},
       {"C on one face of a named set",
-       [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")}); },
+       [](ViewerRig& t) { t.Apply({Action::OpenFile, std::string("/sky/pz.png")}); },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
@@ -376,7 +412,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"C on a set with a face missing",
        [](ViewerRig& t) {
          t.files.folder = {"px.png", "nx.png", "py.png", "pz.png", "nz.png"};
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.Apply({Action::OpenFile, std::string("/sky/pz.png")});
        },
        {Action::ToggleCubeMap},
        says("Could not open \"/sky/pz.png\": the cube map's face file ny.* (-Y) under "
@@ -384,7 +420,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"six faces of different sizes",
        [](ViewerRig& t) {
          t.files.pictures["/sky/ny.png"] = Grey(2, 2);
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.Apply({Action::OpenFile, std::string("/sky/pz.png")});
        },
        {Action::ToggleCubeMap},
        says("Could not open \"/sky/pz.png\": the cube map's faces are not square and all of one "
@@ -392,8 +428,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
             "4 x 4, -Z nz.png 4 x 4")},
       {"a step in cube-map mode to a picture that is none",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.Apply({Action::ToggleCubeMap});
          t.files.next = {"/pics/b.png"};
        },
        {Action::NextPicture},
@@ -405,8 +441,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"reload in cube-map mode reads the set again",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/px.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/sky/px.png")});
+         t.Apply({Action::ToggleCubeMap});
          t.p.renderer.uploads.clear();
        },
        {Action::FileChanged, std::string("/sky/ny.png")},
@@ -421,21 +457,21 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"the wheel inside narrows the field of view",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleInside}); },
        {Action::Wheel, 2},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.fov_degrees, 65.0f);
          EXPECT_EQ(t.state.ScaleFactor, 1.0f) << "the size stays";
        }},
       {"the field of view stops at 120",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleInside}); },
        {Action::Wheel, -64},
        [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.fov_degrees, 120.0f); }},
       {"Home inside faces +Z at 75 degrees",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::ToggleInside});
-         t.viewer.Apply({Action::ScaleDown});
-         t.viewer.Apply({Action::TurnLeft});
+         t.Apply({Action::ToggleInside});
+         t.Apply({Action::ScaleDown});
+         t.Apply({Action::TurnLeft});
        },
        {Action::ResetView},
        [](ViewerRig& t) {
@@ -443,7 +479,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.state.Orientation, (Float4{0, 0, 0, 1}));
        }},
       {"a picture after the close",
-       [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
+       [](ViewerRig& t) { t.Apply({Action::Close}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.renderer.uploads.empty());
@@ -455,9 +491,43 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
     ViewerRig t;
     t.Start();
     if (c.arrange) c.arrange(t);
-    t.viewer.Apply(c.command);
+    t.Apply(c.command);
     c.check(t);
   }
+}
+
+TEST(ViewerLoading, ALoadPastAFractionOfASecondShowsItsProgressUntilItsPictureComes) {
+  ViewerRig t;
+  t.Start();
+  t.viewer.Apply({Action::OpenFile, std::string("/pics/b.png")});
+  const int id = t.p.loader.waiting->id;
+  t.p.loader.progress = {"/pics/b.png", 42, 0.1};
+  t.viewer.Apply({Action::PictureProgress, id});
+  EXPECT_TRUE(t.p.overlay.progress.empty()) << "too soon to say";
+  t.p.loader.progress.seconds = 0.5;
+  t.viewer.Apply({Action::PictureProgress, id - 1});
+  EXPECT_TRUE(t.p.overlay.progress.empty()) << "an older load says nothing";
+  t.viewer.Apply({Action::PictureProgress, id});
+  EXPECT_EQ(t.p.overlay.progress, (std::vector<std::string>{"loading b.png... 42%"}));
+  EXPECT_TRUE(t.p.overlay.messages.empty()) << "not on stderr";
+  t.Settle();
+  EXPECT_EQ(t.p.overlay.shown, "") << "the picture replaces the line";
+}
+
+TEST(ViewerLoading, TheNeighboursOfThePictureShownAreReadAhead) {
+  ViewerRig t;
+  t.files.next = {"/pics/b.png", "/pics/cross.png"};
+  t.files.previous = {"/pics/cross.png", "/pics/b.png"};
+  t.Start();
+  EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png", "/pics/cross.png"}));
+  t.files.previous = {"/pics/b.png"};
+  t.Apply({Action::NextPicture});
+  EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png"}))
+      << "one neighbour both ways is read once";
+  t.files.folder_unreadable = true;
+  t.Apply({Action::OpenFile, std::string("/pics/a.bmp")});
+  EXPECT_TRUE(t.p.loader.prefetched.empty()) << "a folder that cannot be read has none";
+  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
 }
 
 }  // namespace
