@@ -7,7 +7,9 @@ thread_local const DecodeWatch* current = nullptr;
 
 }  // namespace
 
-WatchedDecodes::WatchedDecodes(const DecodeWatch& watch) : outer_(current) { current = &watch; }
+WatchedDecodes::WatchedDecodes(const DecodeWatch& watch) : watch_(watch), outer_(current) {
+  current = &watch_;
+}
 
 WatchedDecodes::~WatchedDecodes() { current = outer_; }
 

@@ -25,7 +25,8 @@ class DecodeStopped : public std::exception {
   const char* what() const noexcept override { return "the decode was stopped"; }
 };
 
-// The watch over this thread's decodes while it lives.
+// The watch over this thread's decodes while it lives (a copy: the one given
+// may be a temporary).
 class WatchedDecodes {
  public:
   explicit WatchedDecodes(const DecodeWatch& watch);
@@ -34,6 +35,7 @@ class WatchedDecodes {
   WatchedDecodes& operator=(const WatchedDecodes&) = delete;
 
  private:
+  const DecodeWatch watch_;
   const DecodeWatch* outer_;
 };
 
