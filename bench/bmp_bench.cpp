@@ -45,7 +45,7 @@ std::unique_ptr<std::uint8_t[]> CopyOf(const Bytes& file) {
 void Decode(benchmark::State& state, const Bytes& file) {
   for (auto _ : state) {
     const texcube::TextureImage image = texcube::DecodeBmp(file.data(), file.size(), "bench.bmp");
-    benchmark::DoNotOptimize(image.rgb.data());
+    benchmark::DoNotOptimize(image.texels.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 3 * kSide * kSide);
 }
@@ -55,7 +55,7 @@ void ReadAndDecode(benchmark::State& state, const Bytes& file) {
   for (auto _ : state) {
     const std::unique_ptr<std::uint8_t[]> in = CopyOf(file);
     const texcube::TextureImage image = texcube::DecodeBmp(in.get(), file.size(), "bench.bmp");
-    benchmark::DoNotOptimize(image.rgb.data());
+    benchmark::DoNotOptimize(image.texels.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 3 * kSide * kSide);
 }

@@ -111,12 +111,12 @@ void Load(benchmark::State& state, const std::string& path, Library library = Li
       library_total += Seconds(start);
       start = Clock::now();
       const TextureImage decoded = DecodePicture(bytes.data(), bytes.size(), path);
-      benchmark::DoNotOptimize(decoded.rgb.data());
+      benchmark::DoNotOptimize(decoded.texels.data());
       decode_total += Seconds(start);
     }
     start = Clock::now();
     const TextureImage image = ReadTextureFile(path);
-    benchmark::DoNotOptimize(image.rgb.data());
+    benchmark::DoNotOptimize(image.texels.data());
     const double load = Seconds(start);
     load_total += load;
     state.SetIterationTime(load);

@@ -19,6 +19,8 @@ enum class Action {
   PreviousPicture,
   Reload,
   FileChanged,  // path: a file on the cube, rewritten on disk
+  PictureReady,     // notches: the id of the load whose result is ready
+  PictureProgress,  // notches: the id of a load still under way
   // The view.
   ResetView,
   TurnLeft,

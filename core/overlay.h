@@ -18,6 +18,9 @@ class Overlay {
   // Action::MessageTimedOut.
   virtual void ShowMessage(const Message& message) = 0;
   virtual void ClearMessage() = 0;
+  // A line about work under way, over the cube alone: stderr would fill
+  // with it. The next message or clear replaces it; it does not time out.
+  virtual void ShowProgress(const Message& message) = 0;
   // A line for whoever started the program from a terminal, on stderr alone.
   virtual void Note(const std::string& line) = 0;
   virtual void ShowHelp(const std::vector<HelpRow>& rows) = 0;

@@ -61,6 +61,10 @@ void Viewer::Apply(const Command& command) {
     case Action::MessageTimedOut:
     case Action::Close:
       return ApplyWindowCommand(command);
+    case Action::PictureReady:
+      return PictureReady(command.notches);
+    case Action::PictureProgress:
+      return ShowLoadProgress(command.notches);
     case Action::ToggleCubeMap:
       return ToggleCubeMap();
     case Action::ToggleInside:
@@ -82,7 +86,6 @@ void Viewer::Apply(const Command& command) {
 }
 
 void Viewer::ApplyPictureCommand(const Command& command) {
-  if (stepping_) return;
   switch (command.action) {
     case Action::OpenDialog:
       return OpenWithDialog();

@@ -12,7 +12,9 @@
 #include "core/face_set.h"
 #include "core/file_watch.h"
 #include "core/overlay.h"
+#include "core/picture_change.h"
 #include "core/picture_files.h"
+#include "core/picture_loader.h"
 #include "core/renderer.h"
 #include "core/viewer_state.h"
 #include "core/viewer_window.h"
@@ -31,6 +33,7 @@ struct ViewerPorts {
   Dialogs& dialogs;      // the file dialog, the start-up message box
   WindowControls& controls;  // fullscreen, close
   PictureFiles& files;   // reading pictures, the folder, screenshots
+  PictureLoader& loader;  // reading pictures off the frame thread
 };
 
 enum class LoadOutcome { Loaded, Cancelled };
@@ -80,8 +83,14 @@ class Viewer final : public CommandSink {
   void OpenDrop(const std::string& path);
   void Step(StepDirection direction);
   void Reload();
-  // The one way new pictures reach the cube (see viewer_pictures.cpp).
-  std::optional<FileError> ShowFaces(const FaceRequest& request, const LoadRules& rules);
+  // The one way new pictures reach the cube (see viewer_loading.cpp).
+  void Begin(PictureChange change);
+  void PictureReady(int id);
+  void Succeeded(const PictureChange& change);
+  void Failed(PictureChange change, const FileError& error);
+  void TryCandidate(PictureChange change);
+  void ShowLoadProgress(int id);
+  void PrefetchNeighbours();
   void PutOnCube(LoadedFaces loaded, const FaceRequest& request);
   void ToggleCubeMap();
   void ToggleInside();
@@ -120,10 +129,10 @@ class Viewer final : public CommandSink {
   // The dialog runs an event loop of its own, in which the window still
   // gets its keys: one dialog at a time.
   bool choosing_ = false;
-  // A step lets the window answer between its candidates; a picture command
-  // arriving then would change the picture under the step, so it waits for
-  // none and is dropped.
-  bool stepping_ = false;
+  // The change the loader reads for now, and its request's id; a newer
+  // change replaces it.
+  std::optional<PictureChange> change_;
+  int change_id_ = 0;
 };
 
 }  // namespace texcube

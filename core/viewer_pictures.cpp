@@ -1,5 +1,6 @@
 // What the Viewer does to change the pictures on the cube: the start-up
-// choice, the dialog, drops, folder steps, reloads, and the screenshot.
+// choice, the dialog, drops, folder steps, reloads, and the screenshot. Past
+// the start-up each change is read by the loader (see viewer_loading.cpp).
 #include <exception>
 #include <utility>
 #include <vector>
@@ -67,30 +68,7 @@ void Viewer::FirstPictureShown() {
   first_ = LoadedFaces();
   ports_.watch.Watch(faces_.files);
   if (!note.empty()) ports_.overlay.ShowMessage(note);
-}
-
-// Reads what the request names with the start-up's code and puts it on the
-// faces; the orientation, scale and spin stay as they are. On success it is
-// what the cube shows: its name and size are in the record, the message line
-// is cleared (or says why a cube map went on six faces), its files are
-// watched and a frame shows it. On failure nothing changes and the reason
-// comes back.
-std::optional<FileError> Viewer::ShowFaces(const FaceRequest& request, const LoadRules& rules) {
-  const std::string& first = request.files.at(0);
-  if (state_.QuitRequested || state_.hRC == nullptr) {
-    return FileError(first, "the window is closing");
-  }
-  LoadedFaces loaded;
-  try {
-    loaded = LoadFaces(ports_.files, request, rules);
-  } catch (const FileError& error) {
-    return error;
-  }
-  if (auto refused = ports_.renderer.Upload(loaded.images, loaded.set.slots, loaded.set.mapping)) {
-    return FileError(first, *refused);
-  }
-  PutOnCube(std::move(loaded), request);
-  return std::nullopt;  // the decoded copies go here: the GL has its own
+  PrefetchNeighbours();
 }
 
 void Viewer::PutOnCube(LoadedFaces loaded, const FaceRequest& request) {
@@ -110,9 +88,10 @@ void Viewer::PutOnCube(LoadedFaces loaded, const FaceRequest& request) {
 }
 
 void Viewer::OpenFile(const std::string& path) {
-  if (const auto error = ShowFaces({{path}, cube_mode_, ""}, kOpenRules)) {
-    ports_.overlay.ShowMessage(CouldNotOpenLine(*error));
-  }
+  PictureChange change;
+  change.request = {{path}, cube_mode_, ""};
+  change.rules = kOpenRules;
+  Begin(std::move(change));
 }
 
 void Viewer::OpenDrop(const std::string& path) {
@@ -134,45 +113,31 @@ void Viewer::OpenWithDialog() {
 }
 
 void Viewer::Reload() {
-  // A copy: a successful reload replaces the source it was given.
-  const FaceRequest source = source_;
-  if (const auto error = ShowFaces(source, kOpenRules)) {
-    ports_.overlay.ShowMessage(CouldNotOpenLine(*error));
-  }
+  // A change under way replaces the faces anyway; a reload under way is
+  // read again, as the file may have changed since it began.
+  if (change_ && change_->kind != PictureChange::Kind::Reload) return;
+  PictureChange change;
+  change.kind = PictureChange::Kind::Reload;
+  change.request = source_;
+  change.rules = kOpenRules;
+  Begin(std::move(change));
 }
 
 void Viewer::Step(StepDirection direction) {
-  const std::string current = CurrentPath();
-  std::vector<std::string> candidates;
+  // A step while another is read goes on from the picture that one tries,
+  // so that a held key moves through the folder instead of queueing.
+  const bool stepping = change_ && change_->kind == PictureChange::Kind::Step;
+  PictureChange change;
+  change.kind = PictureChange::Kind::Step;
+  change.rules = kStepRules;
+  change.from = stepping ? change_->request.files[0] : CurrentPath();
   try {
-    candidates = ports_.files.StepCandidates(current, direction);
+    change.candidates = ports_.files.StepCandidates(change.from, direction);
   } catch (const FileError& error) {
     ports_.overlay.ShowMessage(FileErrorLine(error));
     return;
   }
-  stepping_ = true;
-  struct StepEnds {
-    bool& stepping;
-    ~StepEnds() { stepping = false; }
-  } ends{stepping_};
-  int skipped = 0;
-  std::optional<FileError> last;
-  for (const std::string& path : candidates) {
-    // A folder of broken files can take a while: the window answers between
-    // them, and a close ends the step there.
-    if (skipped > 0) ports_.window.AnswerEvents();
-    if (state_.QuitRequested) return;
-    auto error = ShowFaces({{path}, cube_mode_, ""}, kStepRules);
-    if (!error) {
-      if (last) ports_.overlay.ShowMessage(SkippedLine(*last, skipped));
-      return;
-    }
-    // Each one on stderr; the line over the cube keeps to the last.
-    ports_.overlay.Note(CouldNotOpenLine(*error).Text());
-    last = std::move(error);
-    ++skipped;
-  }
-  ports_.overlay.ShowMessage(NoOtherPictureLine(FolderOf(current), last ? &*last : nullptr));
+  TryCandidate(std::move(change));
 }
 
 // C: the file on the cube between one picture on six faces and a cube map.
@@ -185,12 +150,13 @@ void Viewer::ToggleCubeMap() {
   if (to_cube && six_files_.files.size() == 6 && six_files_.files[0] == faces_.file) {
     request = six_files_;
   }
-  if (const auto error = ShowFaces(request, {true, false})) {
-    ports_.overlay.ShowMessage(CouldNotOpenLine(*error));
-    return;
-  }
-  if (given.files.size() == 6) six_files_ = given;
-  cube_mode_ = to_cube;
+  PictureChange change;
+  change.kind = PictureChange::Kind::CubeMap;
+  change.request = std::move(request);
+  change.rules = {true, false};
+  change.to_cube = to_cube;
+  change.given = given;
+  Begin(std::move(change));
 }
 
 void Viewer::SaveScreenshot() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "texture/decode_watch.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -28,6 +29,7 @@ void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string
 
 TextureImage NewTextureImage(std::int64_t width, std::int64_t height, const std::string& file) {
   CheckTextureSize(width, height, file);
+  CheckDecodeBudget(3 * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height));
   TextureImage image;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);

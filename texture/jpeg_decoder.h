@@ -9,13 +9,13 @@
 
 namespace texcube {
 
-// JPEG through TurboJPEG (libjpeg-turbo), from the bytes in memory: colour
+// JPEG through libjpeg-turbo's scanline API, from the bytes in memory: colour
 // and grey pictures as RGB (grey spread to all three channels), baseline,
 // progressive and arithmetic-coded. CMYK and YCCK pictures are refused: their
 // colours need a colour profile to mean anything on screen. A progressive
 // picture with more scans than libjpeg-turbo's limit is refused, and so is a
 // picture whose data libjpeg warns about (cut short, corrupt): it would
-// decode to grey or smeared blocks. The reasons are TurboJPEG's own.
+// decode to grey or smeared blocks. The reasons are libjpeg's own.
 
 // True when the bytes start like a JPEG file.
 bool LooksLikeJpeg(const std::uint8_t* data, std::size_t size);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -101,7 +102,8 @@ struct RowTarget {
 
 // Reads every row (every pass of an interlaced file, each combining into
 // the rows already there) straight into the target, then the chunks after
-// the image data, so a cut or corrupt tail is noticed.
+// the image data, so a cut or corrupt tail is noticed. A decode told to stop
+// throws between rows, never from inside libpng.
 bool ReadRows(png_structp png, png_infop info, Transforms ask, const RowTarget& target) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   ask(png, info);
@@ -112,6 +114,7 @@ bool ReadRows(png_structp png, png_infop info, Transforms ask, const RowTarget& 
     for (png_uint_32 y = 0; y < target.height; ++y) {
       const png_uint_32 row = target.bottom_row_first ? target.height - 1 - y : y;
       png_read_row(png, target.pixels + row * target.row_bytes, nullptr);
+      RowsDone(std::int64_t{pass} * target.height + y + 1, std::int64_t{passes} * target.height);
     }
   }
   png_read_end(png, nullptr);

@@ -2,8 +2,10 @@
 
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -36,6 +38,33 @@ WebPBitstreamFeatures ReadFeatures(const std::uint8_t* data, std::size_t size, c
   return features;
 }
 
+// The file goes to libwebp's incremental decoder a slice at a time, so a
+// decode can be stopped and watched between slices; the pixels are the same
+// as WebPDecode's. Fed the whole file and still wanting more, it has met
+// the file's end: WebPDecode's "not enough data".
+constexpr std::size_t kSliceBytes = 256 * 1024;
+
+VP8StatusCode DecodeInSlices(const std::uint8_t* data, std::size_t size, WebPDecoderConfig& config,
+                             int height) {
+  WebPIDecoder* decoder = WebPIDecode(nullptr, 0, &config);
+  if (decoder == nullptr) return VP8_STATUS_OUT_OF_MEMORY;
+  VP8StatusCode status = VP8_STATUS_SUSPENDED;
+  bool stopped = false;
+  for (std::size_t fed = 0; status == VP8_STATUS_SUSPENDED && fed < size && !stopped;) {
+    fed = std::min(size, fed + kSliceBytes);
+    status = WebPIUpdate(decoder, data, fed);
+    int rows = 0;
+    WebPIDecGetRGB(decoder, &rows, nullptr, nullptr, nullptr);
+    stopped = !KeepDecoding(rows, height);
+  }
+  WebPIDelete(decoder);
+  if (stopped) {
+    WebPFreeDecBuffer(&config.output);
+    throw DecodeStopped();
+  }
+  return status == VP8_STATUS_SUSPENDED ? VP8_STATUS_NOT_ENOUGH_DATA : status;
+}
+
 }  // namespace
 
 bool LooksLikeWebp(const std::uint8_t* data, std::size_t size) {
@@ -66,7 +95,7 @@ TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::s
   config.output.u.RGBA.stride = 3 * features.width;
   config.output.u.RGBA.size = image.texels.size();
   config.options.flip = 1;  // libwebp writes the bottom row first, into our buffer
-  const VP8StatusCode status = WebPDecode(data, size, &config);
+  const VP8StatusCode status = DecodeInSlices(data, size, config, features.height);
   WebPFreeDecBuffer(&config.output);  // nothing of ours: the memory is external
   if (status != VP8_STATUS_OK) Fail(file, status);
   return image;

@@ -42,6 +42,12 @@ void OverlayLayer::ClearMessage() {
   Redraw();
 }
 
+void OverlayLayer::ShowProgress(const Message& message) {
+  message_ = message;
+  Fl::remove_timeout(TimedOut, this);
+  Redraw();
+}
+
 void OverlayLayer::Note(const std::string& line) {
   std::fprintf(stderr, "%s: %s\n", kAppTitle, line.c_str());
 }

@@ -24,6 +24,7 @@ class OverlayLayer final : public Overlay {
 
   void ShowMessage(const Message& message) override;
   void ClearMessage() override;
+  void ShowProgress(const Message& message) override;
   void Note(const std::string& line) override;
   void ShowHelp(const std::vector<HelpRow>& rows) override;
   void HideHelp() override;

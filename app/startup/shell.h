@@ -4,6 +4,7 @@
 
 #include "app/dialogs/shell_dialogs.h"
 #include "app/disk/disk_files.h"
+#include "app/loading/thread_loader.h"
 #include "app/overlay/overlay_layer.h"
 #include "app/watch/picture_watch.h"
 #include "app/window/main_window.h"
@@ -36,7 +37,10 @@ class Shell final : public CommandSink {
   ShellDialogs dialogs_;
   DiskFiles files_;
   MainWindow frmMain_{state_, *this, overlay_};
-  Viewer viewer_{state_, {frmMain_, frmMain_, overlay_, watch_, dialogs_, frmMain_, files_}};
+  Viewer viewer_{state_, {frmMain_, frmMain_, overlay_, watch_, dialogs_, frmMain_, files_, loader_}};
+  // Last, so that its threads have stopped before anything else goes; they
+  // read files_ alone.
+  ThreadLoader loader_{files_, *this};
 };
 
 }  // namespace texcube

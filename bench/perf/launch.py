@@ -1,6 +1,6 @@
 """Starting a program under the swap-counting shim and watching it from outside.
 
-The shim (bench/swapcount) keeps three little-endian 64-bit counters in the
+The shim (bench/swapcount) keeps four little-endian 64-bit counters in the
 file named by SWAPCOUNT_FILE: swaps so far, CLOCK_MONOTONIC after the first
 swap, and after the latest one. time.monotonic_ns() reads the same clock, so
 the time from exec to the first frame is a plain difference.
@@ -37,10 +37,11 @@ class ProgramFailed(RuntimeError):
 
 
 class Counters:
-    def __init__(self, swaps, first_ns, last_ns):
+    def __init__(self, swaps, first_ns, last_ns, longest_gap_ns=0):
         self.swaps = swaps
         self.first_ns = first_ns
         self.last_ns = last_ns
+        self.longest_gap_ns = longest_gap_ns
 
 
 class Running:
@@ -61,12 +62,18 @@ class Running:
     def counters(self):
         try:
             with open(self.counter_file, "rb") as f:
-                data = f.read(24)
+                data = f.read(32)
         except FileNotFoundError:
             return Counters(0, 0, 0)
-        if len(data) < 24:
+        if len(data) < 32:
             return Counters(0, 0, 0)
-        return Counters(*struct.unpack("<Qqq", data))
+        return Counters(*struct.unpack("<Qqqq", data))
+
+    def restart_longest_gap(self):
+        """The shim's longest gap counts from now on."""
+        with open(self.counter_file, "r+b") as f:
+            f.seek(24)
+            f.write(struct.pack("<q", 0))
 
     def wait_first_frame(self):
         """Nanoseconds from exec to the end of the first swap."""

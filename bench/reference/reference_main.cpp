@@ -70,7 +70,7 @@ int Run(const Options& o) {
   const Clock::time_point start = Clock::now();
   const texcube::TextureImage texture = texcube::reference::LoadReferenceTexture(o.texture);
   texcube::reference::GlxWindow window(o.width, o.height, "texcube reference");
-  texcube::reference::SetUpScene(texture.rgb, texture.width, texture.height, o.width, o.height);
+  texcube::reference::SetUpScene(texture.texels, texture.width, texture.height, o.width, o.height);
 
   // A slow turn about a tilted axis, so every face passes the screen.
   texcube::Float4 axis{0.3f, 1.0f, 0.2f, 0.0f};

@@ -8,6 +8,8 @@
 //   swaps           frames presented so far
 //   first_swap_ns   CLOCK_MONOTONIC after the first swap returned (0: none yet)
 //   last_swap_ns    CLOCK_MONOTONIC after the latest swap returned
+//   longest_gap_ns  the longest time between two swaps returning since the
+//                   driver last wrote 0 here
 // The clock is the one Python's time.monotonic_ns() reads, so the driver can
 // subtract its own exec time from first_swap_ns.
 #include <dlfcn.h>
@@ -28,8 +30,9 @@ struct SwapCounters {
   std::atomic<std::uint64_t> swaps;
   std::atomic<std::int64_t> first_swap_ns;
   std::atomic<std::int64_t> last_swap_ns;
+  std::atomic<std::int64_t> longest_gap_ns;
 };
-static_assert(sizeof(SwapCounters) == 24, "the driver reads three 8-byte fields");
+static_assert(sizeof(SwapCounters) == 32, "the driver reads four 8-byte fields");
 
 using SwapFn = void (*)(Display*, GLXDrawable);
 
@@ -69,6 +72,11 @@ extern "C" __attribute__((visibility("default"))) void glXSwapBuffers(Display* d
   const std::int64_t now = MonotonicNs();
   if (counters->first_swap_ns.load(std::memory_order_relaxed) == 0) {
     counters->first_swap_ns.store(now, std::memory_order_relaxed);
+  } else {
+    const std::int64_t gap = now - counters->last_swap_ns.load(std::memory_order_relaxed);
+    if (gap > counters->longest_gap_ns.load(std::memory_order_relaxed)) {
+      counters->longest_gap_ns.store(gap, std::memory_order_relaxed);
+    }
   }
   // The time goes first so that a reader who sees the new count also sees a
   // time at least as new.

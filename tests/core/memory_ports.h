@@ -60,6 +60,10 @@ class MemoryOverlay final : public Overlay {
     last = m;
   }
   void ClearMessage() override { shown.clear(); }
+  void ShowProgress(const Message& m) override {
+    progress.push_back(m.Text());
+    shown = m.Text();
+  }
   void Note(const std::string& line) override { notes.push_back(line); }
   void ShowHelp(const std::vector<HelpRow>& r) override { help = r; help_shown = true; }
   void HideHelp() override { help_shown = false; }
@@ -70,6 +74,7 @@ class MemoryOverlay final : public Overlay {
   void Print(const std::string& line) override { printed.push_back(line); }
   std::vector<std::string> messages;
   std::vector<std::string> notes;
+  std::vector<std::string> progress;
   std::string shown;
   Message last{""};
   std::vector<HelpRow> help;
@@ -123,6 +128,7 @@ class MemoryFiles final : public PictureFiles {
   }
   std::vector<std::string> StepCandidates(const std::string& current,
                                           StepDirection direction) override {
+    steps_from.push_back(current);
     if (folder_unreadable) throw FileError(current, "the folder cannot be read");
     return direction == StepDirection::Next ? next : previous;
   }
@@ -137,7 +143,57 @@ class MemoryFiles final : public PictureFiles {
   std::vector<std::string> folder;  // the names FolderPictures gives
   bool folder_unreadable = false;
   bool disk_full = false;
+  std::vector<std::string> steps_from;  // current, for every StepCandidates
   std::vector<TextureImage> saved;
+};
+
+// Holds a request until the test finishes it, then reads it from the files
+// as the shell's workers would; a newer request drops the one waiting.
+class MemoryLoader final : public PictureLoader {
+ public:
+  explicit MemoryLoader(PictureSource& files) : files_(files) {}
+  void Request(int id, const FaceRequest& request, const LoadRules& rules) override {
+    waiting = Waiting{id, request, rules};
+    ++requests;
+  }
+  // Reads the request waiting; its id, for Action::PictureReady, or nothing
+  // when none waits.
+  std::optional<int> Finish() {
+    if (!waiting) return std::nullopt;
+    const Waiting w = *waiting;
+    waiting.reset();
+    LoadResult result;
+    try {
+      result.faces = LoadFaces(files_, w.request, w.rules);
+    } catch (const FileError& error) {
+      result.error = error;
+    }
+    done.emplace(w.id, std::move(result));
+    return w.id;
+  }
+  std::optional<LoadResult> Take(int id) override {
+    const auto it = done.find(id);
+    if (it == done.end()) return std::nullopt;
+    LoadResult result = std::move(it->second);
+    done.erase(it);
+    return result;
+  }
+  LoadProgress Progress(int) const override { return progress; }
+  void Prefetch(const std::vector<std::string>& paths) override { prefetched = paths; }
+
+  struct Waiting {
+    int id;
+    FaceRequest request;
+    LoadRules rules;
+  };
+  std::optional<Waiting> waiting;
+  std::map<int, LoadResult> done;
+  int requests = 0;
+  LoadProgress progress;
+  std::vector<std::string> prefetched;
+
+ private:
+  PictureSource& files_;
 };
 
 struct MemoryPorts {
@@ -148,8 +204,9 @@ struct MemoryPorts {
   ScriptedDialogs dialogs;
   MemoryControls controls;
   MemoryFiles files;
+  MemoryLoader loader{files};
   ViewerPorts ports() {
-    return {window, renderer, overlay, watch, dialogs, controls, files};
+    return {window, renderer, overlay, watch, dialogs, controls, files, loader};
   }
 };
 

@@ -47,6 +47,16 @@ struct ViewerRig {
     viewer.FirstPictureShown();
   }
 
+  // A command, then every load it began finished, as the shell's workers
+  // would finish them while the loop runs on.
+  void Apply(const Command& command) {
+    viewer.Apply(command);
+    Settle();
+  }
+  void Settle() {
+    while (const auto id = p.loader.Finish()) viewer.Apply({Action::PictureReady, *id});
+  }
+
   MemoryPorts p;
   MemoryFiles& files = p.files;
   ViewerState state;
@@ -222,29 +232,55 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.overlay.messages.back(),
                    "Skipped \"broken.jpg\": No such file or directory");
        }},
-      {"a step answers the window between candidates",
+      {"a step while another is read goes on from the picture that one tries",
        [](ViewerRig& t) {
-         t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
-         t.p.window.events = [&t] { t.viewer.Apply({Action::NextPicture}); };
+         t.files.next = {"/pics/x.bmp", "/pics/b.png"};
+         t.files.steps_from.clear();
+         t.viewer.Apply({Action::NextPicture});
        },
        {Action::NextPicture},
        [](ViewerRig& t) {
-         EXPECT_EQ(t.p.window.answered, 2);
-         EXPECT_EQ(t.p.renderer.uploads.size(), 1u) << "the PageDown meanwhile is dropped";
+         ASSERT_GE(t.files.steps_from.size(), 2u);
+         EXPECT_EQ(t.files.steps_from[1], "/pics/x.bmp");
+         EXPECT_EQ(t.p.renderer.uploads.size(), 1u) << "the first step was dropped, not queued";
+         EXPECT_EQ(t.p.overlay.notes.size(), 1u) << "x.bmp once, by the second step";
          EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
        }},
-      {"a close while stepping ends the step",
+      {"a close while a step is read ends it",
        [](ViewerRig& t) {
          t.files.next = {"/pics/x.bmp", "/pics/y.bmp", "/pics/b.png"};
-         t.p.window.events = [&t] { t.viewer.Apply({Action::Close}); };
+         t.viewer.Apply({Action::NextPicture});
        },
-       {Action::NextPicture},
+       {Action::Close},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.controls.closed);
-         EXPECT_EQ(t.p.window.answered, 1);
-         EXPECT_EQ(t.p.overlay.notes.size(), 1u) << "nothing is tried after the close";
+         EXPECT_TRUE(t.p.overlay.notes.empty()) << "nothing is reported after the close";
          EXPECT_TRUE(t.p.overlay.messages.empty());
+         EXPECT_EQ(t.p.loader.requests, 1) << "nothing is tried after the close";
          EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
+       }},
+      {"a newer picture replaces one being read, whose late result is dropped",
+       [](ViewerRig& t) {
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/b.png")});
+         const int stale = *t.p.loader.Finish();
+         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.viewer.Apply({Action::PictureReady, stale});
+         EXPECT_TRUE(t.p.renderer.uploads.empty());
+       },
+       {Action::Nothing},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.uploads.size(), 1u);
+         EXPECT_EQ(t.state.TextureFileName, "/pics/cross.png");
+       }},
+      {"a rewrite while a step is read waits for the step",
+       [](ViewerRig& t) {
+         t.files.next = {"/pics/b.png"};
+         t.viewer.Apply({Action::NextPicture});
+       },
+       {Action::FileChanged, std::string("/pics/a.bmp")},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.loader.requests, 1);
+         EXPECT_EQ(t.state.TextureFileName, "/pics/b.png");
        }},
       {"the previous picture", [](ViewerRig& t) {
          t.files.previous = {"/pics/b.png"};
@@ -329,13 +365,13 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"help, then another picture",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleHelp}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
          EXPECT_EQ(PictureRow(t.p.overlay.help), "b.png, 1 x 1");
        }},
       {"help hidden again",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleHelp}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleHelp}); },
        {Action::ToggleHelp},
        [](ViewerRig& t) { EXPECT_FALSE(t.p.overlay.help_shown); }},
       {"a message timing out",
@@ -347,7 +383,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_TRUE(t.state.QuitRequested);
          EXPECT_TRUE(t.p.controls.closed);
        }},
-      {"C on a cross", [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")}); },
+      {"C on a cross", [](ViewerRig& t) { t.Apply({Action::OpenFile, std::string("/pics/cross.png")}); },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
@@ -359,8 +395,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"C again: back to one picture",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.Apply({Action::ToggleCubeMap});
        },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
@@ -368,7 +404,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.renderer.uploads.back()[0].width, 8);
        }},
       {"C on one face of a named set",
-       [](ViewerRig& t) { t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")}); },
+       [](ViewerRig& t) { t.Apply({Action::OpenFile, std::string("/sky/pz.png")}); },
        {Action::ToggleCubeMap},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.mapping, FaceMapping::CubeMap);
@@ -384,7 +420,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"C on a set with a face missing",
        [](ViewerRig& t) {
          t.files.folder = {"px.png", "nx.png", "py.png", "pz.png", "nz.png"};
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.Apply({Action::OpenFile, std::string("/sky/pz.png")});
        },
        {Action::ToggleCubeMap},
        says("Could not open \"/sky/pz.png\": the cube map's face file ny.* (-Y) under "
@@ -392,7 +428,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
       {"six faces of different sizes",
        [](ViewerRig& t) {
          t.files.pictures["/sky/ny.png"] = Grey(2, 2);
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.Apply({Action::OpenFile, std::string("/sky/pz.png")});
        },
        {Action::ToggleCubeMap},
        says("Could not open \"/sky/pz.png\": the cube map's faces are not square and all of one "
@@ -400,8 +436,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
             "4 x 4, -Z nz.png 4 x 4")},
       {"a step in cube-map mode to a picture that is none",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/pics/cross.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/pics/cross.png")});
+         t.Apply({Action::ToggleCubeMap});
          t.files.next = {"/pics/b.png"};
        },
        {Action::NextPicture},
@@ -413,8 +449,8 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"reload in cube-map mode reads the set again",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/px.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
+         t.Apply({Action::OpenFile, std::string("/sky/px.png")});
+         t.Apply({Action::ToggleCubeMap});
          t.p.renderer.uploads.clear();
        },
        {Action::FileChanged, std::string("/sky/ny.png")},
@@ -429,21 +465,21 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"the wheel inside narrows the field of view",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleInside}); },
        {Action::Wheel, 2},
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.fov_degrees, 65.0f);
          EXPECT_EQ(t.state.ScaleFactor, 1.0f) << "the size stays";
        }},
       {"the field of view stops at 120",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ToggleInside}); },
+       [](ViewerRig& t) { t.Apply({Action::ToggleInside}); },
        {Action::Wheel, -64},
        [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.fov_degrees, 120.0f); }},
       {"Home inside faces +Z at 75 degrees",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::ToggleInside});
-         t.viewer.Apply({Action::ScaleDown});
-         t.viewer.Apply({Action::TurnLeft});
+         t.Apply({Action::ToggleInside});
+         t.Apply({Action::ScaleDown});
+         t.Apply({Action::TurnLeft});
        },
        {Action::ResetView},
        [](ViewerRig& t) {
@@ -458,7 +494,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"A four times comes round",
        [](ViewerRig& t) {
-         for (int k = 0; k < 3; ++k) t.viewer.Apply({Action::CycleAlpha});
+         for (int k = 0; k < 3; ++k) t.Apply({Action::CycleAlpha});
        },
        {Action::CycleAlpha},
        [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.alpha, AlphaView::Checkerboard); }},
@@ -468,12 +504,12 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.overlay.messages.back(), "channels: green alone");
        }},
       {"the same channel key again: all",
-       [](ViewerRig& t) { t.viewer.Apply({Action::ShowAlpha}); }, {Action::ShowAlpha},
+       [](ViewerRig& t) { t.Apply({Action::ShowAlpha}); }, {Action::ShowAlpha},
        [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.channel, ChannelView::All); }},
-      {"0: all channels", [](ViewerRig& t) { t.viewer.Apply({Action::ShowRed}); },
+      {"0: all channels", [](ViewerRig& t) { t.Apply({Action::ShowRed}); },
        {Action::ShowAllChannels},
        [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.channel, ChannelView::All); }},
-      {"N then M: trilinear", [](ViewerRig& t) { t.viewer.Apply({Action::ToggleFiltering}); },
+      {"N then M: trilinear", [](ViewerRig& t) { t.Apply({Action::ToggleFiltering}); },
        {Action::ToggleMipmaps},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.renderer.display.linear);
@@ -482,18 +518,18 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        }},
       {"T three times comes round to one copy",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::CycleTiling});
+         t.Apply({Action::CycleTiling});
          EXPECT_EQ(t.p.renderer.display.tiling, 2);
-         t.viewer.Apply({Action::CycleTiling});
+         t.Apply({Action::CycleTiling});
          EXPECT_EQ(t.p.renderer.display.tiling, 3);
        },
        {Action::CycleTiling}, [](ViewerRig& t) { EXPECT_EQ(t.p.renderer.display.tiling, 1); }},
       {"Home and a new picture keep the display settings",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::ToggleFiltering});
-         t.viewer.Apply({Action::CycleTiling});
-         t.viewer.Apply({Action::ResetView});
-         t.viewer.Apply({Action::ToggleHelp});
+         t.Apply({Action::ToggleFiltering});
+         t.Apply({Action::CycleTiling});
+         t.Apply({Action::ResetView});
+         t.Apply({Action::ToggleHelp});
        },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
@@ -514,21 +550,21 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.overlay.readout, "face=all x=1 y=0 rgba=1,0,0,255 #010000ff");
        }},
       {"moving within one texel draws nothing new",
-       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerMoved, 101, 51},
        [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readouts, 1); }},
       {"off the cube the readout goes",
-       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerMoved, 2, 2}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
       {"leaving the window takes it away",
-       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 100, 50}); },
+       [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerLeft}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
       {"P prints the texel of a cube-map face after six presses of Right",
        [](ViewerRig& t) {
-         t.viewer.Apply({Action::OpenFile, std::string("/sky/pz.png")});
-         t.viewer.Apply({Action::ToggleCubeMap});
-         for (int k = 0; k < 6; ++k) t.viewer.Apply({Action::TurnRight});
-         t.viewer.Apply({Action::PointerMoved, 100, 50});
+         t.Apply({Action::OpenFile, std::string("/sky/pz.png")});
+         t.Apply({Action::ToggleCubeMap});
+         for (int k = 0; k < 6; ++k) t.Apply({Action::TurnRight});
+         t.Apply({Action::PointerMoved, 100, 50});
        },
        {Action::PrintTexel},
        [](ViewerRig& t) {
@@ -540,13 +576,13 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(t.p.controls.clipboard, line);
        }},
       {"P off the cube prints nothing",
-       [](ViewerRig& t) { t.viewer.Apply({Action::PointerMoved, 1, 1}); }, {Action::PrintTexel},
+       [](ViewerRig& t) { t.Apply({Action::PointerMoved, 1, 1}); }, {Action::PrintTexel},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.overlay.printed.empty());
          EXPECT_EQ(t.p.controls.clipboard, "");
        }},
       {"a picture after the close",
-       [](ViewerRig& t) { t.viewer.Apply({Action::Close}); },
+       [](ViewerRig& t) { t.Apply({Action::Close}); },
        {Action::OpenFile, std::string("/pics/b.png")},
        [](ViewerRig& t) {
          EXPECT_TRUE(t.p.renderer.uploads.empty());
@@ -558,9 +594,43 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
     ViewerRig t;
     t.Start();
     if (c.arrange) c.arrange(t);
-    t.viewer.Apply(c.command);
+    t.Apply(c.command);
     c.check(t);
   }
+}
+
+TEST(ViewerLoading, ALoadPastAFractionOfASecondShowsItsProgressUntilItsPictureComes) {
+  ViewerRig t;
+  t.Start();
+  t.viewer.Apply({Action::OpenFile, std::string("/pics/b.png")});
+  const int id = t.p.loader.waiting->id;
+  t.p.loader.progress = {"/pics/b.png", 42, 0.1};
+  t.viewer.Apply({Action::PictureProgress, id});
+  EXPECT_TRUE(t.p.overlay.progress.empty()) << "too soon to say";
+  t.p.loader.progress.seconds = 0.5;
+  t.viewer.Apply({Action::PictureProgress, id - 1});
+  EXPECT_TRUE(t.p.overlay.progress.empty()) << "an older load says nothing";
+  t.viewer.Apply({Action::PictureProgress, id});
+  EXPECT_EQ(t.p.overlay.progress, (std::vector<std::string>{"loading b.png... 42%"}));
+  EXPECT_TRUE(t.p.overlay.messages.empty()) << "not on stderr";
+  t.Settle();
+  EXPECT_EQ(t.p.overlay.shown, "") << "the picture replaces the line";
+}
+
+TEST(ViewerLoading, TheNeighboursOfThePictureShownAreReadAhead) {
+  ViewerRig t;
+  t.files.next = {"/pics/b.png", "/pics/cross.png"};
+  t.files.previous = {"/pics/cross.png", "/pics/b.png"};
+  t.Start();
+  EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png", "/pics/cross.png"}));
+  t.files.previous = {"/pics/b.png"};
+  t.Apply({Action::NextPicture});
+  EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png"}))
+      << "one neighbour both ways is read once";
+  t.files.folder_unreadable = true;
+  t.Apply({Action::OpenFile, std::string("/pics/a.bmp")});
+  EXPECT_TRUE(t.p.loader.prefetched.empty()) << "a folder that cannot be read has none";
+  EXPECT_EQ(t.state.TextureFileName, "/pics/a.bmp");
 }
 
 }  // namespace

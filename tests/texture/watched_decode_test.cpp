@@ -1,0 +1,70 @@
+// A decode under a watch: each library decoder reports its rows as it goes
+// and stops half-way when told, with DecodeStopped rather than a failure of
+// the file; a picture over the watch's budget is stopped before allocation.
+#include "texture/decode_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+
+#include "texture/picture_reader.h"
+#include "tests/support/picture_files.h"
+
+namespace texcube::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr int kSide = 256;
+
+struct Encoded {
+  const char* name;
+  Bytes bytes;
+};
+
+std::vector<Encoded> Pictures() {
+  const Bytes rgb = testing::Noise(3 * kSide * kSide, 7);
+  testing::JpegOptions progressive;
+  progressive.progressive = true;
+  testing::PngExtras interlaced;
+  interlaced.interlaced = true;
+  const testing::PngParts png{kSide, kSide, 8, 2, rgb, {}};
+  return {
+      {"png", testing::EncodePng(png)},
+      {"interlaced png", testing::EncodePng(png, interlaced)},
+      {"jpeg", testing::EncodeJpeg(kSide, kSide, 3, rgb)},
+      {"progressive jpeg", testing::EncodeJpeg(kSide, kSide, 3, rgb, progressive)},
+      {"lossless webp", testing::EncodeWebp(kSide, kSide, 3, rgb, true)},
+      {"lossy webp", testing::EncodeWebp(kSide, kSide, 3, rgb, false)},
+  };
+}
+
+TEST(WatchedDecode, EachDecoderReportsItsRowsAndStopsWhenTold) {
+  for (const Encoded& picture : Pictures()) {
+    SCOPED_TRACE(picture.name);
+    const Bytes& b = picture.bytes;
+    std::atomic<bool> stop{false};
+    std::atomic<int> percent{-1};
+    {
+      const WatchedDecodes watched({&stop, &percent, 0});
+      const TextureImage image = DecodePicture(b.data(), b.size(), picture.name);
+      EXPECT_EQ(image.width, kSide);
+    }
+    EXPECT_GE(percent.load(), 90) << "the rows were reported to the end";
+    stop = true;
+    const WatchedDecodes watched({&stop, &percent, 0});
+    EXPECT_THROW(DecodePicture(b.data(), b.size(), picture.name), DecodeStopped);
+  }
+}
+
+TEST(WatchedDecode, APictureOverTheBudgetIsStoppedAndWithoutAWatchNothingChanges) {
+  const Bytes png = Pictures()[0].bytes;
+  {
+    const WatchedDecodes watched({nullptr, nullptr, 3 * kSide * kSide - 1});
+    EXPECT_THROW(DecodePicture(png.data(), png.size(), "png"), DecodeStopped);
+  }
+  EXPECT_EQ(DecodePicture(png.data(), png.size(), "png").width, kSide) << "the watch is gone";
+}
+
+}  // namespace
+}  // namespace texcube::test
