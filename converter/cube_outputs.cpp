@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "converter/output_choice.h"
+#include "converter/without_alpha.h"
 #include "converter/write_texture.h"
 #include "core/face_loading.h"
 #include "image/cube_layout.h"
@@ -12,10 +13,11 @@
 namespace texcube {
 namespace {
 
-// The pictures on disk, read as the viewer reads them.
+// The pictures on disk, read as the viewer reads them, without their alpha:
+// the cube layouts cut and resample RGB texels.
 class DiskPictures final : public PictureSource {
  public:
-  TextureImage Read(const std::string& path) override { return ReadTextureFile(path); }
+  TextureImage Read(const std::string& path) override { return WithoutAlpha(ReadTextureFile(path)); }
   std::vector<std::string> FolderPictures(const std::string& folder) override {
     return PictureNamesIn(folder);
   }

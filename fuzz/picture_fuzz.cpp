@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimsTooLarge(data, size)) return 0;
   try {
     const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
-    CheckWhole(image.width, image.height, image.texels.size(), 3);
+    if (image.channels != 3 && image.channels != 4) std::abort();
+    CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
   } catch (const texcube::TextureError&) {
   }
   if (!texcube::LooksLikePng(data, size)) return 0;
