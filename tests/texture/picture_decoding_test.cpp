@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "tests/app/allocation_counter.h"
-#include "tests/support/independent_decode.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/texture/same_as_pil.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
@@ -35,25 +35,8 @@ Bytes Gradient(int width, int height, int channels) {
   return pixels;
 }
 
-struct Fixture {
-  std::string name;
-  Bytes bytes;
-};
-
-// Loads every fixture with texcube and with PIL and compares them exactly.
-void ExpectSameAsPil(const std::vector<Fixture>& fixtures) {
-  TempDir dir;
-  std::vector<std::string> paths;
-  for (const Fixture& f : fixtures) paths.push_back(dir.Write(f.name, f.bytes));
-  const std::vector<testing::IndependentTexture> pil = testing::DecodeTexturesWithPil(paths);
-  for (std::size_t i = 0; i < fixtures.size(); ++i) {
-    const TextureImage ours = ReadTextureFile(paths[i]);
-    EXPECT_EQ(ours.width, pil[i].width) << fixtures[i].name;
-    EXPECT_EQ(ours.height, pil[i].height) << fixtures[i].name;
-    EXPECT_EQ(ours.channels, pil[i].channels) << fixtures[i].name;
-    EXPECT_TRUE(ours.texels == pil[i].texels) << fixtures[i].name << " differs from PIL's decode";
-  }
-}
+using Fixture = testing::PictureFixture;
+using testing::ExpectSameAsPil;
 
 TEST(PictureDecoding, EveryPngColourTypeAndDepthMatchesPil) {
   struct Type {
@@ -179,18 +162,6 @@ TEST(PictureDecoding, ContentDecidesNotTheName) {
   });
 }
 
-std::string ReasonFor(const TempDir& dir, const std::string& name, const Bytes& bytes) {
-  try {
-    ReadTextureFile(dir.Write(name, bytes));
-  } catch (const TextureError& error) {
-    EXPECT_EQ(error.file(), dir.File(name));
-    EXPECT_EQ(error.reason().find('\n'), std::string::npos) << error.reason();
-    return error.reason();
-  }
-  ADD_FAILURE() << name << " was accepted";
-  return "";
-}
-
 Bytes Cut(const Bytes& bytes, std::size_t keep) {
   return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
 }
@@ -233,7 +204,7 @@ TEST(PictureDecoding, BrokenFilesAreRefusedWithTheLibrarysReason) {
   };
   TempDir dir;
   for (const Case& c : cases) {
-    const std::string reason = ReasonFor(dir, c.name, c.bytes);
+    const std::string reason = testing::RefusalReason(dir, c.name, c.bytes);
     for (const char* word : c.words) EXPECT_NE(reason.find(word), std::string::npos) << c.name << ": " << reason;
   }
 }
@@ -288,7 +259,7 @@ TEST(PictureDecoding, PngClaimingMoreThanItsDataCanHoldIsRefusedBeforeAllocating
   TempDir dir;
   for (const Case& c : cases) {
     test::ResetLargestAllocation();
-    const std::string reason = ReasonFor(dir, c.name, c.bytes);
+    const std::string reason = testing::RefusalReason(dir, c.name, c.bytes);
     EXPECT_NE(reason.find(c.size), std::string::npos) << c.name << ": " << reason;
     EXPECT_NE(reason.find("the file is truncated"), std::string::npos) << c.name << ": " << reason;
     EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 20) << c.name;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "image/texture_image.h"
+#include "texture/tiff_memory.h"
+#include "texture/tiff_samples.h"
+
+namespace texcube::tiff {
+
+// Every row of the current page into image (allocated for its size and
+// layout.channels()), bottom row first: strips of pixels a scanline at a
+// time (straight into the image when the samples are its texels), strips of
+// separate planes a strip at a time, tiles a tile at a time. Throws
+// TextureError with libtiff's reason when a strip or tile cannot be decoded.
+void ReadRows(TiffInMemory& in, const SampleLayout& layout, TextureImage& image);
+
+}  // namespace texcube::tiff
