@@ -1,7 +1,8 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
-// image out, exactly as a file the viewer reads (by content: BMP through our
-// decoder, PNG through libpng, JPEG through TurboJPEG, WebP through libwebp):
-// any input must give an image of the size it states or be refused with
+// image out, exactly as a file the viewer reads (by content: BMP and TGA
+// through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
+// through libwebp, GIF through giflib, TIFF through libtiff): any input must
+// give an RGB or RGBA image of the size it states or be refused with
 // TextureError. A PNG also goes through the decoder that keeps alpha (the
 // window icon's), under the same rule.
 #include <cstdint>
