@@ -139,6 +139,16 @@ std::vector<std::uint8_t> TexelTable(const ColorMapObject& colours, int transpar
   return table;
 }
 
+template <std::size_t kChannels>
+void LookUp(const GifPixelType* indices, std::size_t count, const std::uint8_t* table, std::uint8_t* out) {
+  for (std::size_t x = 0; x < count; ++x, out += kChannels) std::memcpy(out, table + kChannels * indices[x], kChannels);
+}
+
+void Fill(TextureImage& image, const std::uint8_t* texel) {
+  const auto channels = static_cast<std::size_t>(image.channels);
+  for (std::size_t k = 0; k < image.texels.size(); k += channels) std::memcpy(&image.texels[k], texel, channels);
+}
+
 }  // namespace
 
 bool LooksLikeGif(const std::uint8_t* data, std::size_t size) {
@@ -161,23 +171,23 @@ TextureImage DecodeGif(const std::uint8_t* data, std::size_t size, const std::st
   const std::vector<std::uint8_t> table = TexelTable(reader.Colours(), reader.transparent(), channels);
   TextureImage image = NewTextureImage(width, height, channels, file);
 
-  // Around the frame: the transparent index when there is one, else the
-  // screen's background colour.
-  const int fill = channels == 4 ? reader.transparent() : reader.background();
-  const std::uint8_t* fill_texel = &table[static_cast<std::size_t>(fill * channels)];
-  for (std::size_t k = 0; k < image.texels.size(); k += static_cast<std::size_t>(channels)) {
-    std::memcpy(&image.texels[k], fill_texel, static_cast<std::size_t>(channels));
+  const bool covers = frame.Left == 0 && frame.Top == 0 && frame.Width == width && frame.Height == height;
+  if (!covers) {
+    // Around the frame: the transparent index when there is one, else the
+    // screen's background colour.
+    const int fill = channels == 4 ? reader.transparent() : reader.background();
+    Fill(image, &table[static_cast<std::size_t>(fill * channels)]);
   }
-
   const auto row_texels = static_cast<std::size_t>(channels) * static_cast<std::size_t>(width);
   std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
   for (const int y : StoredRowOrder(frame.Height, frame.Interlace)) {
     reader.ReadLine(line.data(), frame.Width);
     std::uint8_t* out = &image.texels[static_cast<std::size_t>(height - 1 - (frame.Top + y)) * row_texels +
                                       static_cast<std::size_t>(frame.Left) * static_cast<std::size_t>(channels)];
-    for (int x = 0; x < frame.Width; ++x, out += channels) {
-      std::memcpy(out, &table[static_cast<std::size_t>(line[static_cast<std::size_t>(x)]) * channels],
-                  static_cast<std::size_t>(channels));
+    if (channels == 4) {
+      LookUp<4>(line.data(), static_cast<std::size_t>(frame.Width), table.data(), out);
+    } else {
+      LookUp<3>(line.data(), static_cast<std::size_t>(frame.Width), table.data(), out);
     }
   }
   return image;

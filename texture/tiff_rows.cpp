@@ -20,23 +20,6 @@ struct Target {
   }
 };
 
-void ReadScanlines(TiffInMemory& in, const SampleLayout& layout, const Target& target) {
-  TIFF* tif = in.tif();
-  const auto width = static_cast<std::uint32_t>(target.image.width);
-  const bool direct = layout.is_texels() &&
-                      TIFFScanlineSize(tif) == static_cast<tmsize_t>(width) * target.image.channels;
-  SampleRows rows(layout);
-  Bytes scanline(direct ? 0 : static_cast<std::size_t>(std::max<tmsize_t>(TIFFScanlineSize(tif), 0)));
-  for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(target.image.height); ++y) {
-    if (direct) {
-      in.Check(TIFFReadScanline(tif, target.Row(y), y, 0) == 1);
-    } else {
-      in.Check(TIFFReadScanline(tif, scanline.data(), y, 0) == 1);
-      rows.Convert(scanline.data(), width, target.Row(y));
-    }
-  }
-}
-
 // One strip or tile of each plane (one in all for contiguous samples),
 // decoded into its own buffer.
 struct Chunk {
@@ -62,7 +45,9 @@ std::size_t PlaneCount(const SampleLayout& layout) {
   return layout.separate_planes ? static_cast<std::size_t>(layout.samples) : 1;
 }
 
-void ReadPlaneStrips(TiffInMemory& in, const SampleLayout& layout, const Target& target) {
+// A strip at a time rather than a scanline: libtiff's Deflate decoder
+// costs twice as much fed one row at a time.
+void ReadStrips(TiffInMemory& in, const SampleLayout& layout, const Target& target) {
   TIFF* tif = in.tif();
   const auto width = static_cast<std::uint32_t>(target.image.width);
   const auto height = static_cast<std::uint32_t>(target.image.height);
@@ -71,7 +56,8 @@ void ReadPlaneStrips(TiffInMemory& in, const SampleLayout& layout, const Target&
   per_strip = std::clamp<std::uint32_t>(per_strip, 1, height);
   const std::uint32_t strips = (height + per_strip - 1) / per_strip;
   Chunk chunk{std::vector<Bytes>(PlaneCount(layout), Bytes(static_cast<std::size_t>(TIFFStripSize(tif)))),
-              static_cast<std::size_t>(width) * static_cast<std::size_t>(layout.bits / 8)};
+              static_cast<std::size_t>(TIFFScanlineSize(tif))};
+  if (layout.separate_planes) chunk.row_bytes = static_cast<std::size_t>(width) * (layout.bits / 8);
   SampleRows rows(layout);
   for (std::uint32_t strip = 0; strip < strips; ++strip) {
     for (std::size_t s = 0; s < chunk.planes.size(); ++s) {
@@ -113,8 +99,7 @@ void ReadTiles(TiffInMemory& in, const SampleLayout& layout, const Target& targe
 void ReadRows(TiffInMemory& in, const SampleLayout& layout, TextureImage& image) {
   const Target target{image};
   if (TIFFIsTiled(in.tif()) != 0) return ReadTiles(in, layout, target);
-  if (layout.separate_planes) return ReadPlaneStrips(in, layout, target);
-  ReadScanlines(in, layout, target);
+  ReadStrips(in, layout, target);
 }
 
 }  // namespace texcube::tiff

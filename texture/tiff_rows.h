@@ -7,9 +7,8 @@
 namespace texcube::tiff {
 
 // Every row of the current page into image (allocated for its size and
-// layout.channels()), bottom row first: strips of pixels a scanline at a
-// time (straight into the image when the samples are its texels), strips of
-// separate planes a strip at a time, tiles a tile at a time. Throws
+// layout.channels()), bottom row first, a strip or a tile (of each plane)
+// at a time. Throws
 // TextureError with libtiff's reason when a strip or tile cannot be decoded.
 void ReadRows(TiffInMemory& in, const SampleLayout& layout, TextureImage& image);
 

@@ -27,6 +27,10 @@ SampleRows::SampleRows(const SampleLayout& layout) : layout_(layout) {}
 
 void SampleRows::Convert(const std::uint8_t* src, std::size_t count, std::uint8_t* dst) {
   const std::size_t samples = count * static_cast<std::size_t>(layout_.samples);
+  if (layout_.is_texels()) {
+    std::memcpy(dst, src, samples);
+    return;
+  }
   if (layout_.bits == 8) return FromEightBit(src, count, dst);
   eight_bit_.resize(samples);
   if (layout_.bits == 16) {

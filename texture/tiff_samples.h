@@ -25,7 +25,7 @@ struct SampleLayout {
   int colour_samples() const { return colour == Colour::kRgb ? 3 : 1; }
   int channels() const { return alpha ? 4 : 3; }
   // 8-bit RGB or RGBA with straight alpha, pixel after pixel: the texels
-  // themselves.
+  // themselves, copied as they are.
   bool is_texels() const {
     return bits == 8 && colour == Colour::kRgb && !separate_planes && !premultiplied &&
            samples == channels();
