@@ -12,7 +12,8 @@
 namespace texcube {
 namespace {
 
-// The pictures on disk, read as the viewer reads them.
+// The pictures on disk, read as the viewer reads them, without their alpha:
+// the cube layouts cut and resample RGB texels.
 class DiskPictures final : public PictureSource {
  public:
   TextureImage Read(const std::string& path) override { return ReadTextureFile(path); }

@@ -1,6 +1,6 @@
 // texcube-convert: the viewer's texture loading as a command. Reads a file
 // exactly as the viewer does and writes the texture image it would upload,
-// as a QVX texture, as bare RGB bytes or as a PNG picture.
+// as a QVX texture, as its bare texels or as a PNG picture.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -22,15 +22,19 @@ std::string Usage() {
          "       texcube-convert --faces IN PREFIX | --cross IN OUTPUT\n"
          "\n"
          "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-         "QVX texture, any other as a " + ContentFormatNames() + " picture by its content)\n"
-         "and writes the texture image to OUTPUT, in the form OUTPUT asks for:\n"
+         "QVX texture, any other as a " + ContentFormatNames() + " picture\n"
+         "by its content) and writes the texture image to OUTPUT, in the form\n"
+         "OUTPUT asks for:\n"
          "\n"
-         "  a file ending in .png    a PNG picture (8-bit RGB), for any image program\n"
-         "  a file ending in .qvx    a QVX texture, which texcube opens without decoding\n"
+         "  a file ending in .png    a PNG picture (8-bit RGB, or RGBA when the\n"
+         "                           picture has alpha), for any image program\n"
+         "  a file ending in .qvx    a QVX texture (RGB: alpha is dropped), which\n"
+         "                           texcube opens without decoding\n"
          "  -, a FIFO or a           a PNG picture, written straight into it\n"
          "    character device\n"
-         "  --raw, any of these      the RGB bytes alone: 3 a pixel, bottom row first,\n"
-         "    or any file name       no padding, no header\n"
+         "  --raw, any of these      the texels alone: 3 bytes a pixel (RGB), 4 for\n"
+         "    or any file name       a picture with alpha (RGBA), bottom row first,\n"
+         "                           no padding, no header\n"
          "\n"
          "The endings may be in any case. A file, or the target of a symbolic link,\n"
          "is replaced only once complete and keeps its permissions. Anything else\n"

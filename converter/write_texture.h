@@ -8,7 +8,9 @@
 namespace texcube {
 
 // Writes image to the output called name, in the form and the way choice
-// says (see ChooseOutput): a PNG picture, a QVX texture or the bare bytes.
+// says (see ChooseOutput): a PNG picture (RGBA when image has alpha), a QVX
+// texture (RGB: alpha dropped) or the bare texels as they are (4 bytes a
+// pixel with alpha).
 // Throws WriteError naming the output.
 void WriteTexture(const TextureImage& image, const std::string& name, const OutputChoice& choice);
 

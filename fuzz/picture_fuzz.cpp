@@ -1,7 +1,8 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
-// image out, exactly as a file the viewer reads (by content: BMP through our
-// decoder, PNG through libpng, JPEG through TurboJPEG, WebP through libwebp):
-// any input must give an image of the size it states or be refused with
+// image out, exactly as a file the viewer reads (by content: BMP and TGA
+// through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
+// through libwebp, GIF through giflib, TIFF through libtiff): any input must
+// give an RGB or RGBA image of the size it states or be refused with
 // TextureError. A PNG also goes through the decoder that keeps alpha (the
 // window icon's), under the same rule.
 #include <cstdint>
@@ -39,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ClaimsTooLarge(data, size)) return 0;
   try {
     const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
-    CheckWhole(image.width, image.height, image.texels.size(), 3);
+    if (image.channels != 3 && image.channels != 4) std::abort();
+    CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
   } catch (const texcube::TextureError&) {
   }
   if (!texcube::LooksLikePng(data, size)) return 0;

@@ -31,7 +31,7 @@ TextureImage DecodeBmp(const std::uint8_t* data, std::size_t size, const std::st
                                  " follow the data offset");
   }
 
-  TextureImage image = NewTextureImage(h.width, h.height, file);
+  TextureImage image = NewTextureImage(h.width, h.height, 3, file);
   std::uint8_t* out = image.texels.data();
   switch (h.encoding) {
     case Encoding::Indexed: bmp::DecodeIndexedRows(h, palette, pixels, out); break;

@@ -27,13 +27,16 @@ void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string
   }
 }
 
-TextureImage NewTextureImage(std::int64_t width, std::int64_t height, const std::string& file) {
+TextureImage NewTextureImage(std::int64_t width, std::int64_t height, int channels,
+                             const std::string& file) {
   CheckTextureSize(width, height, file);
-  CheckDecodeBudget(3 * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height));
+  CheckDecodeBudget(static_cast<std::uint64_t>(channels) * static_cast<std::uint64_t>(width) *
+                    static_cast<std::uint64_t>(height));
   TextureImage image;
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
-  image.texels.resize(3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  image.channels = channels;
+  image.texels.resize(image.texel_bytes());
   return image;
 }
 

@@ -168,7 +168,7 @@ TextureImage DecodeJpeg(const std::uint8_t* data, std::size_t size, const std::s
   // Unlike PNG, the file's length gives no bound on the picture's size:
   // arithmetic coding spends well under a bit on a flat block, and a
   // progressive scan's end-of-band run covers 32767 blocks in one code.
-  TextureImage image = NewTextureImage(header.image_width, header.image_height, file);
+  TextureImage image = NewTextureImage(header.image_width, header.image_height, 3, file);
   reader.ReadImage(image);
   return image;
 }

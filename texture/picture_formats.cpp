@@ -1,9 +1,12 @@
 #include "texture/picture_formats.h"
 
 #include "texture/bmp_decoder.h"
+#include "texture/gif_decoder.h"
 #include "texture/jpeg_decoder.h"
 #include "texture/png_decoder.h"
 #include "texture/qvx_reader.h"
+#include "texture/tga_decoder.h"
+#include "texture/tiff_decoder.h"
 #include "texture/webp_decoder.h"
 
 namespace texcube {
@@ -35,12 +38,21 @@ std::vector<PictureFormat> MakeFormats() {
   PictureFormat bmp = ByContent("BMP", {".bmp", ".rle"}, LooksLikeBmp, DecodeBmp, ReadBmpSize);
   // "BM" is two bytes that other data may start with; the longer signatures
   // go first, so that a file matching one of them is never taken for a BMP.
-  bmp.sniffed_last = true;
+  bmp.sniff_rank = PictureFormat::SniffRank::kShortSignature;
+  PictureFormat tga = ByContent("TGA", {".tga"}, LooksLikeTga, DecodeTga, ReadTgaSize);
+  // TGA has no signature at all: a header that could be one is tried when
+  // nothing else matched, and a .tga file is a TGA one even when its header
+  // is not, so that it is refused for what is wrong with it.
+  tga.sniff_rank = PictureFormat::SniffRank::kPlausibleHeader;
+  tga.named_when_unsniffed = true;
   return {
       bmp,
       ByContent("PNG", {".png"}, LooksLikePng, DecodePng, ReadPngSize),
       ByContent("JPEG", {".jpg", ".jpeg"}, LooksLikeJpeg, DecodeJpeg, ReadJpegSize),
       ByContent("WebP", {".webp"}, LooksLikeWebp, DecodeWebp, ReadWebpSize),
+      ByContent("GIF", {".gif"}, LooksLikeGif, DecodeGif, ReadGifSize),
+      ByContent("TIFF", {".tif", ".tiff"}, LooksLikeTiff, DecodeTiff, ReadTiffSize),
+      tga,
       // Only the last three characters count, so "archivexqvx" is one too.
       // Read from the file rather than from memory: the pixels go straight
       // into the image, and a file cut short keeps the rest black.

@@ -26,9 +26,16 @@ struct PictureFormat {
   std::string_view name;                     // as users read it: "JPEG", "WebP"
   std::vector<std::string_view> extensions;  // lower case, with the dot
 
-  // Recognised by content.
+  // Recognised by content, the sniffs tried in the order of their rank:
+  // whole signatures, then signatures short enough for other data to start
+  // with, then headers without any signature, only plausible.
+  enum class SniffRank { kSignature, kShortSignature, kPlausibleHeader };
   Sniff sniff = nullptr;
-  bool sniffed_last = false;  // a signature short enough for other data to start with
+  SniffRank sniff_rank = SniffRank::kSignature;
+  // A file that no sniff recognises goes to this format's decoder when its
+  // name ends in one of the extensions, so that its refusal says what is
+  // wrong with it rather than that it is no picture.
+  bool named_when_unsniffed = false;
   Decode decode = nullptr;
   ReadSize read_size = nullptr;  // the header's size without decoding; nullptr when none
 

@@ -1,14 +1,29 @@
 #include "texture/picture_reader.h"
 
+#include "files/name_suffix.h"
 #include "texture/format_names.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
+namespace {
+
+const PictureFormat* NamedWhenUnsniffed(const std::string& file) {
+  for (const PictureFormat& format : PictureFormats()) {
+    if (!format.named_when_unsniffed) continue;
+    for (const std::string_view extension : format.extensions) {
+      if (EndsWithIgnoringCase(file, extension)) return &format;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t size) {
-  for (const bool last : {false, true}) {
+  using Rank = PictureFormat::SniffRank;
+  for (const Rank rank : {Rank::kSignature, Rank::kShortSignature, Rank::kPlausibleHeader}) {
     for (const PictureFormat& format : PictureFormats()) {
-      if (format.sniff != nullptr && format.sniffed_last == last && format.sniff(data, size)) {
+      if (format.sniff != nullptr && format.sniff_rank == rank && format.sniff(data, size)) {
         return &format;
       }
     }
@@ -21,6 +36,7 @@ TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std
   if (const PictureFormat* format = SniffPictureFormat(data, size)) {
     return format->decode(data, size, file);
   }
+  if (const PictureFormat* format = NamedWhenUnsniffed(file)) return format->decode(data, size, file);
   throw TextureError(file, NotAPictureReason());
 }
 

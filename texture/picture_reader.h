@@ -10,13 +10,14 @@
 namespace texcube {
 
 // The format whose signature the bytes start with, nullptr for none. The
-// signatures are tried in the table's order, those marked sniffed_last after
-// the others: PNG, JPEG, WebP, then BMP.
+// signatures are tried by their rank, each rank in the table's order: PNG,
+// JPEG, WebP, GIF, TIFF, then BMP, then a plausible TGA header.
 const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t size);
 
 // Decodes a whole picture file held in memory, by its content, with the
-// decoder of the format it sniffs as, after the size its header states has
-// passed the texture limits. Throws TextureError naming file when the bytes
+// decoder of the format it sniffs as (or, when none, of the format that
+// takes unsniffed files by file's extension: TGA), after the size its header
+// states has passed the texture limits. Throws TextureError naming file when the bytes
 // are no picture, a broken one, or too large.
 TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file);
 

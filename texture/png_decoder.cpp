@@ -59,7 +59,7 @@ bool ReadInfo(png_structp png, png_infop info) {
 }
 
 // Every transform libpng needs to turn any PNG into 8-bit colour with the
-// file's own values. No png_set_gamma and no png_set_alpha_mode: without
+// file's own values: RGB for a picture without alpha or tRNS. No png_set_gamma and no png_set_alpha_mode: without
 // them libpng converts no gamma and composites nothing.
 void AskForEightBitColour(png_structp png, png_infop info) {
   const int colour = png_get_color_type(png, info);
@@ -68,13 +68,6 @@ void AskForEightBitColour(png_structp png, png_infop info) {
   if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
   if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
   if ((colour & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
-}
-
-// Stripping alpha is asked for every type, since a palette with tRNS
-// expands to RGBA.
-void AskForEightBitRgb(png_structp png, png_infop info) {
-  AskForEightBitColour(png, info);
-  png_set_strip_alpha(png);
 }
 
 // A tRNS chunk (a palette's alphas, or the one grey or RGB value that is
@@ -165,6 +158,22 @@ class PngReader {
                                   " bytes after its header can hold compressed");
   }
 
+  // The header's size, refused when over the texture limits or more than
+  // the rest of the file can hold: everything checked before allocating.
+  PictureSize ReadCheckedHeader() {
+    const PictureSize stated = ReadHeader();
+    CheckTextureSize(stated.width, stated.height, file_);
+    CheckDataCanHold(stated);
+    return stated;
+  }
+
+  // An alpha channel, or a tRNS chunk that libpng accepted (it drops one
+  // that does not fit the colour type, with a warning).
+  bool HasAlpha() const {
+    return (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) != 0 ||
+           png_get_valid(png_, info_, PNG_INFO_tRNS) != 0;
+  }
+
   void ReadImage(Transforms ask, const RowTarget& target) {
     if (!ReadRows(png_, info_, ask, target)) Fail();
   }
@@ -195,21 +204,18 @@ PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::s
 
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file) {
   PngReader reader(data, size, file);
-  const PictureSize stated = reader.ReadHeader();
-  CheckTextureSize(stated.width, stated.height, file);
-  reader.CheckDataCanHold(stated);
-  TextureImage image = NewTextureImage(stated.width, stated.height, file);
-  const auto width = static_cast<std::size_t>(image.width);
-  reader.ReadImage(AskForEightBitRgb,
-                   {image.texels.data(), static_cast<png_uint_32>(image.height), 3 * width, true});
+  const PictureSize stated = reader.ReadCheckedHeader();
+  const bool alpha = reader.HasAlpha();
+  TextureImage image = NewTextureImage(stated.width, stated.height, alpha ? 4 : 3, file);
+  const auto row_bytes = static_cast<std::size_t>(image.channels) * static_cast<std::size_t>(image.width);
+  reader.ReadImage(alpha ? AskForEightBitRgba : AskForEightBitColour,
+                   {image.texels.data(), static_cast<png_uint_32>(image.height), row_bytes, true});
   return image;
 }
 
 RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const std::string& file) {
   PngReader reader(data, size, file);
-  const PictureSize stated = reader.ReadHeader();
-  CheckTextureSize(stated.width, stated.height, file);
-  reader.CheckDataCanHold(stated);
+  const PictureSize stated = reader.ReadCheckedHeader();
   RgbaImage image{static_cast<int>(stated.width), static_cast<int>(stated.height), {}};
   const auto width = static_cast<std::size_t>(image.width);
   image.rgba.resize(4 * width * static_cast<std::size_t>(image.height));

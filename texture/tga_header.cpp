@@ -9,15 +9,14 @@ namespace {
 bool IsColourDepth(std::uint8_t bits) { return bits == 15 || bits == 16 || bits == 24 || bits == 32; }
 
 std::string MapProblem(const Header& h) {
+  if (h.map_type > 1) return "the TGA colour map type " + std::to_string(h.map_type) + " is not 0 or 1";
   if (h.map_type == 0) {
-    // Without a map its fields should be zero; a truecolour file may carry
-    // a map it does not use, which is skipped.
     if (h.map_first != 0 || h.map_length != 0 || h.map_entry_bits != 0) {
       return "the TGA header describes a colour map but says there is none";
     }
     return h.kind() == Kind::kColourMapped ? "the colour-mapped TGA picture has no colour map" : "";
   }
-  if (h.map_type != 1) return "the TGA colour map type " + std::to_string(h.map_type) + " is not 0 or 1";
+  // A true-colour picture may carry a map it does not use; it is skipped.
   if (h.kind() == Kind::kGrey) return "the grey TGA picture has a colour map";
   if (!IsColourDepth(h.map_entry_bits)) {
     return "the TGA colour map has " + std::to_string(h.map_entry_bits) +
@@ -28,12 +27,10 @@ std::string MapProblem(const Header& h) {
 }
 
 std::string DepthProblem(const Header& h) {
-  const bool allowed = h.kind() == Kind::kTrueColour ? IsColourDepth(h.pixel_bits)
-                                                     : h.pixel_bits == 8 || h.pixel_bits == 16;
-  if (allowed) return "";
-  const char* which = h.kind() == Kind::kTrueColour ? "15, 16, 24 or 32 bits a pixel"
-                                                    : "8 or 16 bits a pixel";
-  return "the TGA picture has " + std::to_string(h.pixel_bits) + " bits a pixel; its type allows " + which;
+  const bool colour = h.kind() == Kind::kTrueColour;
+  if (colour ? IsColourDepth(h.pixel_bits) : h.pixel_bits == 8 || h.pixel_bits == 16) return "";
+  return "the TGA picture has " + std::to_string(h.pixel_bits) + " bits a pixel, where its type allows " +
+         (colour ? "15, 16, 24 or 32" : "8 or 16");
 }
 
 }  // namespace
@@ -65,7 +62,7 @@ Header ReadHeader(const std::uint8_t* p) {
   h.map_first = ReadU16(p + 3);
   h.map_length = ReadU16(p + 5);
   h.map_entry_bits = p[7];
-  // x and y origin (8 to 11) place the picture on a screen: nothing to us.
+  // The x and y origin (bytes 8 to 11) place the picture on a screen.
   h.width = ReadU16(p + 12);
   h.height = ReadU16(p + 14);
   h.pixel_bits = p[16];
@@ -75,12 +72,12 @@ Header ReadHeader(const std::uint8_t* p) {
 
 std::string HeaderProblem(const Header& h) {
   const int type = h.image_type & ~8;
-  if ((type != 1 && type != 2 && type != 3) || (h.image_type & 0xF0) != 0) {
-    return "the TGA image type " + std::to_string(h.image_type) + " is not one of 1, 2, 3, 9, 10, 11";
+  if (type != 1 && type != 2 && type != 3) {
+    return "the TGA image type " + std::to_string(h.image_type) + " is not one of 1, 2, 3, 9, 10 or 11";
   }
   if (std::string problem = MapProblem(h); !problem.empty()) return problem;
   if (std::string problem = DepthProblem(h); !problem.empty()) return problem;
-  // Bits 6 and 7 asked for interleaved rows, long abandoned.
+  // Bits 6 and 7 ask for interleaved rows, long abandoned.
   if ((h.descriptor & 0xC0) != 0) return "the TGA picture's rows are interleaved";
   return "";
 }

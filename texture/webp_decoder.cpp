@@ -85,14 +85,16 @@ TextureImage DecodeWebp(const std::uint8_t* data, std::size_t size, const std::s
   // The file's length bounds nothing here: a lossless picture whose codes
   // each have one symbol spends no bits on a pixel, and a lossy one's skipped
   // macroblocks cost a fraction of a bit.
-  TextureImage image = NewTextureImage(features.width, features.height, file);
+  const int channels = features.has_alpha ? 4 : 3;
+  TextureImage image = NewTextureImage(features.width, features.height, channels, file);
 
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) Fail(file, VP8_STATUS_INVALID_PARAM);
-  config.output.colorspace = MODE_RGB;
+  // MODE_RGBA is straight alpha; the premultiplied one is MODE_rgbA.
+  config.output.colorspace = features.has_alpha ? MODE_RGBA : MODE_RGB;
   config.output.is_external_memory = 1;
   config.output.u.RGBA.rgba = image.texels.data();
-  config.output.u.RGBA.stride = 3 * features.width;
+  config.output.u.RGBA.stride = channels * features.width;
   config.output.u.RGBA.size = image.texels.size();
   config.options.flip = 1;  // libwebp writes the bottom row first, into our buffer
   const VP8StatusCode status = DecodeInSlices(data, size, config, features.height);

@@ -10,8 +10,8 @@
 namespace texcube {
 
 // WebP through libwebp, from the bytes in memory: lossy and lossless still
-// pictures as RGB, alpha dropped rather than blended. Animations are
-// refused. libwebp's status becomes the reason of a TextureError naming file.
+// pictures as RGB, or as RGBA (straight alpha, never blended) when the file
+// carries alpha. Animations are refused. libwebp's status becomes the reason of a TextureError naming file.
 
 // True when the bytes start like a WebP file.
 bool LooksLikeWebp(const std::uint8_t* data, std::size_t size);

@@ -23,8 +23,8 @@
 namespace texcube {
 
 void WritePng(const TextureImage& image, Output& output) {
-  if (image.width <= 0 || image.height <= 0 ||
-      image.texels.size() != 3 * static_cast<std::size_t>(image.width) * image.height) {
+  if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4) ||
+      image.texels.size() != image.texel_bytes()) {
     throw WriteError(output.name(), "no picture to write");
   }
   png_image png;
@@ -32,9 +32,10 @@ void WritePng(const TextureImage& image, Output& output) {
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
+  // PNG_FORMAT_RGBA is straight alpha, as the texture image holds it.
+  png.format = image.has_alpha() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
   // A negative stride: the image holds the bottom row first.
-  const auto stride = -static_cast<png_int_32>(3 * image.width);
+  const auto stride = -static_cast<png_int_32>(image.channels * image.width);
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   const std::unique_ptr<std::uint8_t[]> encoded(new std::uint8_t[size]);
   const int written = png_image_write_to_memory(&png, encoded.get(), &size, 0, image.texels.data(),

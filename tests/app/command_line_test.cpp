@@ -59,10 +59,10 @@ TEST(CommandLineTest, HelpListsBothOptionsAndVersionNamesTheProgram) {
   EXPECT_EQ(VersionText().rfind("texcube ", 0), 0u);
 }
 
-// The list comes from the format table; the line reads as it always has.
+// The list comes from the format table, in its order.
 TEST(CommandLineTest, HelpNamesEveryFormat) {
-  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP or QVX texture file. Without IMAGE, or "
-                            "when\nIMAGE cannot"),
+  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA or QVX texture "
+                            "file.\nWithout IMAGE"),
             std::string::npos);
 }
 

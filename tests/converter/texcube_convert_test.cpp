@@ -67,6 +67,25 @@ TEST(TexcubeConvert, PngOutputByName) {
   EXPECT_EQ(Listing(dir), (std::vector<std::string>{"OUT.PNG", "out.png", "raw.png"}));
 }
 
+// A picture with alpha keeps it in a PNG and in the raw texels; a QVX
+// texture, RGB only, drops it.
+TEST(TexcubeConvert, AlphaGoesToPngAndRawButNotQvx) {
+  TempDir dir;
+  // 2 x 1, top row first as PNG stores it: red half see-through, blue opaque.
+  const std::string in = dir.Write("in.png", testing::EncodePng({2, 1, 8, 6, {255, 0, 0, 128, 0, 0, 255, 255}, {}}));
+  const std::vector<std::vector<std::string>> runs = {
+      {in, dir.File("out.png")}, {in, dir.File("out.qvx")}, {"--raw", in, dir.File("out.rgba")}};
+  for (const std::vector<std::string>& args : runs) {
+    const Outcome run = Convert(args);
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
+  const testing::IndependentRgbaPicture png = testing::DecodeRgbaWithPil({dir.File("out.png")})[0];
+  EXPECT_EQ(png.rgba, (Bytes{255, 0, 0, 128, 0, 0, 255, 255}));
+  const Bytes qvx = ReadBytes(dir.File("out.qvx"));
+  EXPECT_EQ(Bytes(qvx.begin() + 8, qvx.end()), (Bytes{255, 0, 0, 0, 0, 255}));
+  EXPECT_EQ(ReadBytes(dir.File("out.rgba")), (Bytes{255, 0, 0, 128, 0, 0, 255, 255}));
+}
+
 TEST(TexcubeConvert, FailureIsOneLineAndLeavesNoOutput) {
   TempDir dir;
   Bytes broken_png = testing::EncodePng({4, 4, 8, 2, Bytes(48, 0x55), {}});
@@ -127,8 +146,8 @@ TEST(TexcubeConvert, HelpAndBadUsage) {
   const Outcome help = Convert({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: texcube-convert [--raw] INPUT OUTPUT\n", 0), 0u) << help.out;
-  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG or WebP picture by its "
-                          "content)\nand writes"),
+  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG, WebP, GIF, TIFF or TGA "
+                          "picture\nby its content) and writes"),
             std::string::npos)
       << help.out;
   EXPECT_EQ(help.err, "");

@@ -31,4 +31,16 @@ struct IndependentRgbaPicture {
 
 std::vector<IndependentRgbaPicture> DecodeRgbaWithPil(const std::vector<std::string>& paths);
 
+// The same values as a texture image holds them: RGBA (channels 4) when the
+// picture carries alpha in PIL's reading (an alpha band, a transparency key,
+// a palette with alphas), RGB (3) otherwise; rows bottom first.
+struct IndependentTexture {
+  int width = 0;
+  int height = 0;
+  int channels = 3;
+  std::vector<std::uint8_t> texels;
+};
+
+std::vector<IndependentTexture> DecodeTexturesWithPil(const std::vector<std::string>& paths);
+
 }  // namespace texcube::testing

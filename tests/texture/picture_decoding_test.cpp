@@ -1,5 +1,6 @@
 // PNG, JPEG and WebP through the viewer's file path (ReadTextureFile), each
-// compared byte for byte with PIL's decode of the same file, plus the files
+// compared byte for byte with PIL's decode of the same file (RGBA for a
+// picture that carries alpha, RGB for one that does not), plus the files
 // that must be refused and why.
 #include <gtest/gtest.h>
 
@@ -7,9 +8,9 @@
 #include <vector>
 
 #include "tests/app/allocation_counter.h"
-#include "tests/support/independent_decode.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/texture/same_as_pil.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
@@ -34,24 +35,8 @@ Bytes Gradient(int width, int height, int channels) {
   return pixels;
 }
 
-struct Fixture {
-  std::string name;
-  Bytes bytes;
-};
-
-// Loads every fixture with texcube and with PIL and compares them exactly.
-void ExpectSameAsPil(const std::vector<Fixture>& fixtures) {
-  TempDir dir;
-  std::vector<std::string> paths;
-  for (const Fixture& f : fixtures) paths.push_back(dir.Write(f.name, f.bytes));
-  const std::vector<testing::IndependentPicture> pil = testing::DecodeWithPil(paths);
-  for (std::size_t i = 0; i < fixtures.size(); ++i) {
-    const TextureImage ours = ReadTextureFile(paths[i]);
-    EXPECT_EQ(ours.width, pil[i].width) << fixtures[i].name;
-    EXPECT_EQ(ours.height, pil[i].height) << fixtures[i].name;
-    EXPECT_TRUE(ours.texels == pil[i].rgb) << fixtures[i].name << " differs from PIL's decode";
-  }
-}
+using Fixture = testing::PictureFixture;
+using testing::ExpectSameAsPil;
 
 TEST(PictureDecoding, EveryPngColourTypeAndDepthMatchesPil) {
   struct Type {
@@ -74,6 +59,8 @@ TEST(PictureDecoding, EveryPngColourTypeAndDepthMatchesPil) {
   ExpectSameAsPil(fixtures);
 }
 
+// A tRNS chunk makes a picture with alpha, as an alpha channel does; gAMA
+// and the filters change no value.
 TEST(PictureDecoding, TransparencyGammaAndFiltersChangeNoValue) {
   testing::PngExtras palette_alpha;
   palette_alpha.trns = {0, 128, 255, 3};  // the first four entries see-through to varying degrees
@@ -97,23 +84,24 @@ TEST(PictureDecoding, TransparencyGammaAndFiltersChangeNoValue) {
   });
 }
 
-// The same rule stated by hand, independent of PIL: alpha dropped, grey
-// spread, palette looked up, 16-bit samples cut to their high byte.
+// The same rule stated by hand, independent of PIL: alpha kept straight,
+// grey spread, palette looked up, 16-bit samples cut to their high byte.
 TEST(PictureDecoding, PngValuesByHand) {
   struct Case {
     const char* name;
     PngParts parts;
-    Bytes rgb;  // 2 x 2, bottom row first
+    int channels;
+    Bytes texels;  // 2 x 2, bottom row first
   } const cases[] = {
-      {"rgba", {2, 2, 8, 6, {255, 0, 0, 9, 0, 0, 255, 0, 1, 2, 3, 255, 4, 5, 6, 128}, {}},
-       {1, 2, 3, 4, 5, 6, 255, 0, 0, 0, 0, 255}},
-      {"gray-alpha", {2, 2, 8, 4, {10, 0, 20, 255, 30, 7, 40, 1}, {}},
-       {30, 30, 30, 40, 40, 40, 10, 10, 10, 20, 20, 20}},
-      {"palette", {2, 2, 8, 3, {0, 1, 1, 0}, {200, 100, 50, 7, 8, 9}},
+      {"rgba", {2, 2, 8, 6, {255, 0, 0, 9, 0, 0, 255, 0, 1, 2, 3, 255, 4, 5, 6, 128}, {}}, 4,
+       {1, 2, 3, 255, 4, 5, 6, 128, 255, 0, 0, 9, 0, 0, 255, 0}},
+      {"gray-alpha", {2, 2, 8, 4, {10, 0, 20, 255, 30, 7, 40, 1}, {}}, 4,
+       {30, 30, 30, 7, 40, 40, 40, 1, 10, 10, 10, 0, 20, 20, 20, 255}},
+      {"palette", {2, 2, 8, 3, {0, 1, 1, 0}, {200, 100, 50, 7, 8, 9}}, 3,
        {7, 8, 9, 200, 100, 50, 200, 100, 50, 7, 8, 9}},
       {"16-bit", {2, 2, 16, 2, {0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x02,
                                 0x01, 0xFF, 0x02, 0xFF, 0x03, 0xFF, 0x04, 0, 0x05, 0, 0x06, 0},
-                  {}},
+                  {}}, 3,
        {1, 2, 3, 4, 5, 6, 255, 0, 0, 0, 0, 255}},
   };
   TempDir dir;
@@ -122,7 +110,8 @@ TEST(PictureDecoding, PngValuesByHand) {
         ReadTextureFile(dir.Write(std::string(c.name) + ".png", testing::EncodePng(c.parts)));
     EXPECT_EQ(image.width, 2) << c.name;
     EXPECT_EQ(image.height, 2) << c.name;
-    EXPECT_EQ(image.texels, c.rgb) << c.name;
+    EXPECT_EQ(image.channels, c.channels) << c.name;
+    EXPECT_EQ(image.texels, c.texels) << c.name;
   }
 }
 
@@ -173,18 +162,6 @@ TEST(PictureDecoding, ContentDecidesNotTheName) {
   });
 }
 
-std::string ReasonFor(const TempDir& dir, const std::string& name, const Bytes& bytes) {
-  try {
-    ReadTextureFile(dir.Write(name, bytes));
-  } catch (const TextureError& error) {
-    EXPECT_EQ(error.file(), dir.File(name));
-    EXPECT_EQ(error.reason().find('\n'), std::string::npos) << error.reason();
-    return error.reason();
-  }
-  ADD_FAILURE() << name << " was accepted";
-  return "";
-}
-
 Bytes Cut(const Bytes& bytes, std::size_t keep) {
   return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
 }
@@ -227,7 +204,7 @@ TEST(PictureDecoding, BrokenFilesAreRefusedWithTheLibrarysReason) {
   };
   TempDir dir;
   for (const Case& c : cases) {
-    const std::string reason = ReasonFor(dir, c.name, c.bytes);
+    const std::string reason = testing::RefusalReason(dir, c.name, c.bytes);
     for (const char* word : c.words) EXPECT_NE(reason.find(word), std::string::npos) << c.name << ": " << reason;
   }
 }
@@ -282,7 +259,7 @@ TEST(PictureDecoding, PngClaimingMoreThanItsDataCanHoldIsRefusedBeforeAllocating
   TempDir dir;
   for (const Case& c : cases) {
     test::ResetLargestAllocation();
-    const std::string reason = ReasonFor(dir, c.name, c.bytes);
+    const std::string reason = testing::RefusalReason(dir, c.name, c.bytes);
     EXPECT_NE(reason.find(c.size), std::string::npos) << c.name << ": " << reason;
     EXPECT_NE(reason.find("the file is truncated"), std::string::npos) << c.name << ": " << reason;
     EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 20) << c.name;

@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "tests/support/bmp_builder.h"
+#include "tests/support/gif_tiff_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/tga_builder.h"
 #include "texture/format_names.h"
 #include "texture/picture_extensions.h"
 #include "texture/picture_reader.h"
 #include "texture/reader_choice.h"
+#include "texture/texture_error.h"
 
 namespace texcube {
 namespace {
@@ -38,11 +41,27 @@ std::vector<Seed> Seeds() {
   testing::PngParts png;
   png.width = 2;
   png.rows = rgb;
+  testing::GifFrame frame;
+  frame.width = 2;
+  frame.indices = {0, 1};
+  testing::GifParts gif;
+  gif.width = 2;
+  gif.colours = {0xFF, 0, 0, 0, 0, 0xFF};
+  gif.frames = {frame};
+  testing::TiffParts tiff;
+  tiff.width = 2;
+  tiff.samples = rgb;
+  testing::TgaParts tga;
+  tga.width = 2;
+  tga.pixels = {0, 0, 0xFF, 0xFF, 0, 0};
   return {
       {"BMP", testing::BuildBmp(bmp)},
       {"PNG", testing::EncodePng(png)},
       {"JPEG", testing::EncodeJpeg(2, 1, 3, rgb)},
       {"WebP", testing::EncodeWebp(2, 1, 3, rgb, true)},
+      {"GIF", testing::EncodeGif(gif)},
+      {"TIFF", testing::EncodeTiff(tiff)},
+      {"TGA", testing::BuildTga(tga)},
       {"QVX", testing::BuildQvx(2, 1, rgb)},
   };
 }
@@ -119,12 +138,43 @@ TEST(PictureFormats, EveryExtensionStepsThroughTheFolder) {
   }
 }
 
-TEST(FormatNames, ReadAsTheyAlwaysHave) {
-  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG or WebP");
-  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP or QVX");
+TEST(FormatNames, ReadInTheTablesOrder) {
+  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF or TGA");
+  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA or QVX");
   EXPECT_EQ(NotAPictureReason(),
-            "is not a picture texcube can read (a BMP, PNG, JPEG or WebP file, or a QVX texture "
-            "named *.qvx)");
+            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF or TGA file, or a "
+            "QVX texture named *.qvx)");
+}
+
+// TGA has no signature: a header that could be one is taken only when no
+// signature matched, and a .tga name sends a file no sniff knows to the TGA
+// reader, for its reason.
+TEST(PictureFormats, TgaIsSniffedLastAndByItsName) {
+  const PictureFormat* tga = nullptr;
+  for (const PictureFormat& format : PictureFormats()) {
+    if (format.name == "TGA") tga = &format;
+  }
+  ASSERT_NE(tga, nullptr);
+  EXPECT_EQ(tga->sniff_rank, PictureFormat::SniffRank::kPlausibleHeader);
+  EXPECT_TRUE(tga->named_when_unsniffed);
+  for (const PictureFormat& format : PictureFormats()) {
+    if (&format == tga) continue;
+    EXPECT_FALSE(format.named_when_unsniffed) << format.name;
+    EXPECT_NE(format.sniff_rank, PictureFormat::SniffRank::kPlausibleHeader) << format.name;
+  }
+  testing::TgaParts odd;
+  odd.image_type = 7;
+  const Bytes bytes = testing::BuildTga(odd);
+  EXPECT_EQ(SniffPictureFormat(bytes.data(), bytes.size()), nullptr);
+  testing::TempDir dir;
+  for (const char* name : {"odd.tga", "ODD.TGA"}) {
+    try {
+      DecodePicture(bytes.data(), bytes.size(), dir.File(name));
+      ADD_FAILURE() << name << " accepted";
+    } catch (const TextureError& error) {
+      EXPECT_NE(error.reason().find("TGA image type 7"), std::string::npos) << error.reason();
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace texcube::tiff {
+
+// How a TIFF picture's pixels are made, from its tags, and the turning of
+// its samples into texels: grey (black or white at 0), a palette, or RGB;
+// each with alpha in its first extra sample when that is marked as alpha
+// (associated, that is premultiplied, or not).
+enum class Colour { kBlackIsZero, kWhiteIsZero, kPalette, kRgb };
+
+struct SampleLayout {
+  Colour colour = Colour::kRgb;
+  int bits = 8;               // a sample: 1, 2, 4 or 8 for grey and palette; 8 or 16 for all
+  int samples = 3;            // a pixel, extra samples included
+  bool alpha = false;         // the sample after the colour ones is alpha
+  bool premultiplied = false;
+  bool separate_planes = false;
+  std::vector<std::uint8_t> palette;  // R, G, B for each index the depth can address
+
+  int colour_samples() const { return colour == Colour::kRgb ? 3 : 1; }
+  int channels() const { return alpha ? 4 : 3; }
+  // 8-bit RGB or RGBA with straight alpha, pixel after pixel: the texels
+  // themselves, copied as they are.
+  bool is_texels() const {
+    return bits == 8 && colour == Colour::kRgb && !separate_planes && !premultiplied &&
+           samples == channels();
+  }
+};
+
+// Row by row from the samples as libtiff gives them (each row starting on a
+// whole byte; 16-bit samples in the machine's order) to texels.
+class SampleRows {
+ public:
+  explicit SampleRows(const SampleLayout& layout);
+
+  // count pixels from one plane of all samples (contiguous) to dst.
+  void Convert(const std::uint8_t* src, std::size_t count, std::uint8_t* dst);
+
+  // count pixels from planes[k] holding sample k alone (8 or 16 bits).
+  void ConvertPlanes(const std::vector<const std::uint8_t*>& planes, std::size_t count, std::uint8_t* dst);
+
+ private:
+  void FromEightBit(const std::uint8_t* samples, std::size_t count, std::uint8_t* dst) const;
+
+  SampleLayout layout_;
+  std::vector<std::uint8_t> eight_bit_;  // one row's samples cut or spread to 8 bits
+};
+
+}  // namespace texcube::tiff
