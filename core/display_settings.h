@@ -6,7 +6,7 @@
 // How the pictures are sampled and shown, as an engine would: alpha, one
 // channel at a time, filtering, mipmaps and tiling. Display settings, not
 // the view: Home resets none of them, and a new picture keeps them. The
-// start is the specified look: nearest texels, one copy a face.
+// start is the look the viewer always had: nearest texels, one copy a face.
 namespace texcube {
 
 // What alpha shows, for pictures that carry it (opaque pictures look the

@@ -3,8 +3,8 @@
 namespace texcube {
 namespace {
 
-// The specified mapping: (0, 0) at the face's first corner as the vertex
-// table lists it, s along its first edge.
+// The mapping one picture on six faces has always had: (0, 0) at the
+// face's first corner as the vertex table lists it, s along its first edge.
 FaceCoordinates Repeated(Face face, float x, float y, float z) {
   switch (face) {
     case Face::PosZ:
