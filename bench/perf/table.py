@@ -153,11 +153,17 @@ def loading_rows(runs):
     return rows
 
 
+def named(records, name):
+    """The record of benchmark name, whatever Google Benchmark appended to it
+    ("/iterations:3")."""
+    return next(r for n, r in records.items() if n == name or n.startswith(name + "/"))
+
+
 def cube_rows(cube):
     """Cube maps from one picture, from one run of the cube benchmark (its own
     three iterations): what cutting a cross or resampling a panorama adds to
     the picture's decode."""
-    cross, panorama = cube["BM_CrossFaces"], cube["BM_PanoramaFaces"]
+    cross, panorama = named(cube, "BM_CrossFaces"), named(cube, "BM_PanoramaFaces")
     return [
         Row("cube map: 16384x12288 PNG cross cut into 4096x4096 faces, ms",
             "%.0f" % cross["faces_ms"], "%.0f" % cross["decode_ms"],
@@ -177,7 +183,7 @@ def display_rows(display):
     """Switching a display setting on a 4096 x 4096 picture with alpha: the
     frame that shows it against a frame alone (alpha, a channel, filtering,
     tiling in turns), and the first M, which builds the mip chain."""
-    switch, first_m = display["BM_SwitchOverFrame"], display["BM_FirstMipmaps"]
+    switch, first_m = named(display, "BM_SwitchOverFrame"), named(display, "BM_FirstMipmaps")
     return [
         Row("display setting switched on 4096x4096 RGBA, frame with it, ms",
             "%.2f" % switch["switch_ms"], "%.2f" % switch["frame_ms"],
