@@ -11,9 +11,6 @@ class ViewerWindow {
   virtual float ClientWidth() const = 0;
   virtual float ClientHeight() const = 0;
   virtual void DrawFrame() = 0;
-  // Handles the events waiting now, without waiting for more; any of them
-  // may come back as a command. A window without an event loop has none.
-  virtual void AnswerEvents() {}
 };
 
 }  // namespace texcube

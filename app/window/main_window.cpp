@@ -56,8 +56,6 @@ void MainWindow::DrawFrame() {
   if (surface_ != nullptr) surface_->flush();
 }
 
-void MainWindow::AnswerEvents() { Fl::check(); }
-
 bool MainWindow::MakeContextCurrent() {
   if (state_.hRC == nullptr) return false;
   surface_->make_current();

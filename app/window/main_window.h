@@ -37,9 +37,6 @@ class MainWindow : public Fl_Window,
   float ClientHeight() const override;
   // A frame now, when there is a context to draw it with.
   void DrawFrame() override;
-  // Fl::check: the events waiting now, each handled as it would be from the
-  // event loop.
-  void AnswerEvents() override;
 
   // WindowControls
   void ToggleFullscreen() override;
