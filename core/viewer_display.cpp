@@ -92,9 +92,11 @@ std::string Viewer::TexelUnderPointer() {
 }
 
 // A frame is drawn only when the line changes: moving over one texel, or
-// off the cube, costs nothing.
+// off the cube, costs nothing. While the cube spins the texel under a still
+// pointer changes every frame, so there is no line to show until the next
+// move after the spin.
 void Viewer::UpdateReadout() {
-  std::string line = TexelUnderPointer();
+  std::string line = state_.Spinning ? std::string() : TexelUnderPointer();
   if (line == readout_) return;
   readout_ = std::move(line);
   ports_.overlay.ShowReadout(readout_);

@@ -18,7 +18,10 @@ void GlSurface::SwapBuffers() {
   swap_buffers();
 }
 
+// The pointer's place goes to the viewer after the gesture has had the
+// event, so that it sees whether the cube now spins.
 int GlSurface::handle(int event) {
+  const int taken = HandleMouseEvent(event, parts_.state, parts_.window);
   if (parts_.state.hRC != nullptr) {
     if (event == FL_MOVE || event == FL_DRAG) {
       parts_.commands.Apply({Action::PointerMoved, Fl::event_x(), Fl::event_y()});
@@ -26,7 +29,7 @@ int GlSurface::handle(int event) {
       parts_.commands.Apply({Action::PointerLeft});
     }
   }
-  if (HandleMouseEvent(event, parts_.state, parts_.window)) return 1;
+  if (taken) return 1;
   if (parts_.drops.Handle(event, parts_.state.hRC != nullptr)) return 1;
   return Fl_Gl_Window::handle(event);
 }

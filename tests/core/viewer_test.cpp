@@ -553,6 +553,12 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerMoved, 101, 51},
        [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readouts, 1); }},
+      {"a spinning cube has no readout",
+       [](ViewerRig& t) {
+         t.Apply({Action::PointerMoved, 100, 50});
+         t.state.Spinning = true;
+       },
+       {Action::PointerMoved, 110, 50}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
       {"off the cube the readout goes",
        [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerMoved, 2, 2}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
