@@ -106,6 +106,7 @@ void Viewer::ApplyPictureCommand(const Command& command) {
 }
 
 void Viewer::ApplyViewCommand(const Command& command) {
+  ForgetReadout();
   ViewerWindow& w = ports_.window;
   switch (command.action) {
     case Action::ResetView:
@@ -154,6 +155,7 @@ void Viewer::Turn(Action action) {
 
 // I: the eye at the cube's centre, or back outside; the view keeps its turn.
 void Viewer::ToggleInside() {
+  ForgetReadout();
   inside_ = !inside_;
   ports_.renderer.SetInside(inside_, fov_degrees_);
   ports_.window.DrawFrame();

@@ -100,6 +100,7 @@ class Viewer final : public CommandSink {
   void ShowChannel(ChannelView channel);
   std::string TexelUnderPointer();
   void UpdateReadout();
+  void ForgetReadout();
   void PrintTexel();
   void Zoom(int notches);
   void Turn(Action action);

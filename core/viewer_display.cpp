@@ -92,13 +92,22 @@ std::string Viewer::TexelUnderPointer() {
 }
 
 // A frame is drawn only when the line changes: moving over one texel, or
-// off the cube, costs nothing. While the cube spins the texel under a still
-// pointer changes every frame, so there is no line to show until the next
-// move after the spin.
+// off the cube, costs nothing. While a drag turns or scales the cube, or it
+// spins, the texel under the pointer changes every frame: there is no line
+// until the next move after.
 void Viewer::UpdateReadout() {
-  std::string line = state_.Spinning ? std::string() : TexelUnderPointer();
+  const bool moving = state_.Spinning || state_.Dragging;
+  std::string line = moving ? std::string() : TexelUnderPointer();
   if (line == readout_) return;
   readout_ = std::move(line);
+  ports_.overlay.ShowReadout(readout_);
+}
+
+// A turn, a scale or a new eye leaves another texel under the pointer than
+// the line says: it goes until the pointer moves again.
+void Viewer::ForgetReadout() {
+  if (readout_.empty()) return;
+  readout_.clear();
   ports_.overlay.ShowReadout(readout_);
 }
 

@@ -559,6 +559,9 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          t.state.Spinning = true;
        },
        {Action::PointerMoved, 110, 50}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
+      {"a turn leaves another texel under the pointer: the line goes",
+       [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); }, {Action::TurnLeft},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
       {"off the cube the readout goes",
        [](ViewerRig& t) { t.Apply({Action::PointerMoved, 100, 50}); },
        {Action::PointerMoved, 2, 2}, [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.readout, ""); }},
