@@ -170,8 +170,8 @@ def cube_rows(cube):
             "%.3f" % cross["faces_over_decode"], "<= 0.2", cross["faces_over_decode"] <= 0.2),
         Row("  held while opening: cross + six faces, MiB", "%.0f" % cross["held_mib"], "", "", "",
             None),
-        Row("cube map: 8192x4096 PNG panorama into six 2048x2048 faces, %d cores, ms"
-            % os.cpu_count(), "%.0f" % (panorama["ns"] / 1e6), "%.0f" % panorama["decode_ms"],
+        Row("cube map: 8192x4096 PNG panorama into six 2048x2048 faces, %d CPUs, ms"
+            % len(os.sched_getaffinity(0)), "%.0f" % (panorama["ns"] / 1e6), "%.0f" % panorama["decode_ms"],
             "%.3f" % panorama["resample_over_decode"], "< 1.0",
             panorama["resample_over_decode"] < 1.0),
         Row("  the same on one core, ms; speed-up", "%.0f" % panorama["one_core_ms"], "",
