@@ -10,7 +10,6 @@
 namespace texcube {
 namespace {
 
-constexpr const char* kFaceWords[6] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
 constexpr FaceSlots kOwnFaces{0, 1, 2, 3, 4, 5};
 
 bool AnyName(const std::string&) { return true; }
@@ -46,8 +45,8 @@ void CheckFaces(const std::vector<TextureImage>& faces, const std::vector<std::s
   if (fine) return;
   std::string sizes;
   for (int k = 0; k < 6; ++k) {
-    sizes += std::string(k == 0 ? "" : ", ") + kFaceWords[k] + " " + NameOf(paths[k]) + " " +
-             SizeText(faces[k].width, faces[k].height);
+    sizes += std::string(k == 0 ? "" : ", ") + FaceName(static_cast<Face>(k)) + " " +
+             NameOf(paths[k]) + " " + SizeText(faces[k].width, faces[k].height);
   }
   throw FileError(opened, "the cube map's faces are not square and all of one size: " + sizes);
 }

@@ -15,6 +15,13 @@ namespace texcube {
 enum class Face { PosX, NegX, PosY, NegY, PosZ, NegZ };
 constexpr int kFaceCount = 6;
 
+// "+X", "-X", "+Y", "-Y", "+Z", "-Z": a face as messages, the help panel
+// and the texel readout name it.
+constexpr const char* FaceName(Face face) {
+  constexpr const char* kNames[kFaceCount] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
+  return kNames[static_cast<int>(face)];
+}
+
 // For each face (indexed by Face), the index of its picture.
 using FaceSlots = std::array<int, kFaceCount>;
 

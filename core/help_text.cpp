@@ -17,8 +17,6 @@ const HelpRow kMouse[] = {
     {false, "Shift+drag", "up larger, down smaller"},
 };
 
-constexpr const char* kFaceWords[6] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
-
 void AddPictureRows(std::vector<HelpRow>& rows, const std::string& name,
                     const std::string& size) {
   const std::size_t joined = CharacterCount(name) + (size.empty() ? 0 : 2 + size.size());
@@ -65,7 +63,8 @@ std::vector<PictureLine> PictureLines(const FaceSet& faces) {
   }
   std::vector<PictureLine> lines{{"cube map of six files", "faces " + size}};
   for (std::size_t face = 0; face < faces.files.size() && face < 6; ++face) {
-    lines.push_back({std::string(kFaceWords[face]) + " " + NameOf(faces.files[face]), ""});
+    const char* name = FaceName(static_cast<Face>(face));
+    lines.push_back({std::string(name) + " " + NameOf(faces.files[face]), ""});
   }
   return lines;
 }

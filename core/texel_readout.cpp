@@ -4,11 +4,6 @@
 
 namespace texcube {
 
-const char* FaceName(Face face) {
-  static constexpr const char* kNames[6] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
-  return kNames[static_cast<int>(face)];
-}
-
 std::string TexelLine(const char* face, int x, int y, const std::array<std::uint8_t, 4>& rgba) {
   char line[96];
   std::snprintf(line, sizeof line, "face=%s x=%d y=%d rgba=%d,%d,%d,%d #%02x%02x%02x%02x", face, x,

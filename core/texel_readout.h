@@ -13,7 +13,4 @@ namespace texcube {
 // picture on six faces; x and y counted from the picture's top-left corner.
 std::string TexelLine(const char* face, int x, int y, const std::array<std::uint8_t, 4>& rgba);
 
-// "+X" ... "-Z".
-const char* FaceName(Face face);
-
 }  // namespace texcube
