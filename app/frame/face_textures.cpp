@@ -61,7 +61,6 @@ void FaceTextures::CreateFirst(int width, int height, int channels) {
   pictures_[0].width = width;
   pictures_[0].height = height;
   pictures_[0].alpha = channels == 4;
-  objects_ = {pictures_[0].object};
   slots_ = {};
   mapping_ = FaceMapping::Repeated;
 }
@@ -75,7 +74,9 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
       return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
     }
   }
-  const std::vector<GLuint> before = objects_;
+  // Objects are reused in place: the names the faces bind change only when
+  // pictures come or go.
+  const std::size_t pictures_before = pictures_.size();
   bool alpha_before = false, alpha_now = false;
   for (const Picture& p : pictures_) alpha_before = alpha_before || p.alpha;
   while (pictures_.size() < images.size()) {
@@ -102,10 +103,8 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     glDeleteTextures(1, &pictures_[i].object);
   }
   pictures_.resize(images.size());
-  objects_.clear();
-  for (const Picture& p : pictures_) objects_.push_back(p.object);
   if (alpha_now) MakeChecker();
-  if (objects_ != before || slots != slots_ || mapping != mapping_ || alpha_now || alpha_before) {
+  if (pictures_.size() != pictures_before || slots != slots_ || mapping != mapping_ || alpha_now || alpha_before) {
     ListBuilt = 0;
   }
   slots_ = slots;

@@ -26,7 +26,9 @@ class FaceTextures {
   // its parameters.
   void CreateFirst(int width, int height, int channels);
   // The object face k binds (k indexed by Face).
-  GLuint ForFace(int face) const { return objects_.empty() ? 0 : objects_[slots_[face]]; }
+  GLuint ForFace(int face) const {
+    return pictures_.empty() ? 0 : pictures_[slots_[face]].object;
+  }
   FaceMapping mapping() const { return mapping_; }
 
   // Replaces the pictures: images[i] goes into object i (made when there is
@@ -73,7 +75,6 @@ class FaceTextures {
   void MakeChecker();
 
   std::vector<Picture> pictures_;
-  std::vector<GLuint> objects_;
   FaceSlots slots_{};
   FaceMapping mapping_ = FaceMapping::Repeated;
   DisplaySettings display_;
