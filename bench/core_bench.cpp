@@ -57,7 +57,7 @@ void BM_TexelPick(benchmark::State& bench) {
   scene.mapping = FaceMapping::CubeMap;
   scene.tiling = 2;
   scene.slots = {0, 1, 2, 3, 4, 5};
-  scene.sizes.assign(6, {4096, 4096});
+  scene.sizes.fill({4096, 4096});
   float x = 120;
   for (auto _ : bench) {
     x = x > 200 ? 120 : x + 1;

@@ -99,7 +99,7 @@ int TexelIndex(double c, int tiling, int n) {
 }  // namespace
 
 std::optional<PickedTexel> PickTexel(const PickScene& scene, float px, float py) {
-  if (scene.width <= 0 || scene.height <= 0 || scene.sizes.empty()) return std::nullopt;
+  if (scene.width <= 0 || scene.height <= 0) return std::nullopt;
   if (scene.eye.kind != PickEye::Kind::Inside && !(std::isfinite(scene.scale) && scene.scale != 0)) {
     return std::nullopt;
   }
@@ -110,9 +110,10 @@ std::optional<PickedTexel> PickTexel(const PickScene& scene, float px, float py)
       CoordinatesOnFace(scene.mapping, face, static_cast<float>(hit->point[0]),
                         static_cast<float>(hit->point[1]), static_cast<float>(hit->point[2]));
   const int picture = scene.slots[static_cast<int>(face)];
-  if (picture < 0 || picture >= static_cast<int>(scene.sizes.size())) return std::nullopt;
+  if (picture < 0 || picture >= kFaceCount) return std::nullopt;
   const int w = scene.sizes[picture][0];
   const int h = scene.sizes[picture][1];
+  if (w <= 0 || h <= 0) return std::nullopt;
   PickedTexel texel{face, picture, TexelIndex(c.s, scene.tiling, w),
                     TexelIndex(c.t, scene.tiling, h), 0, 0};
   texel.x = texel.column;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "core/face_set.h"
 #include "trackball/float4.h"
@@ -30,7 +29,10 @@ struct PickScene {
   FaceMapping mapping = FaceMapping::Repeated;
   int tiling = 1;
   FaceSlots slots{};
-  std::vector<std::array<int, 2>> sizes;  // width, height of each picture
+  // Width and height of each picture on the cube, at most one a face; a
+  // picture of no size is none. A fixed array: a pick on every pointer move
+  // allocates nothing.
+  std::array<std::array<int, 2>, kFaceCount> sizes{};
 };
 
 struct PickedTexel {

@@ -81,7 +81,7 @@ std::string Viewer::TexelUnderPointer() {
   scene.tiling = display_.tiling;
   scene.slots = faces_.slots;
   const int pictures = faces_.mapping == FaceMapping::CubeMap ? 6 : 1;
-  scene.sizes.assign(pictures, {faces_.width, faces_.height});
+  for (int k = 0; k < pictures; ++k) scene.sizes[k] = {faces_.width, faces_.height};
   const auto texel = PickTexel(scene, static_cast<float>((*pointer_)[0]),
                                static_cast<float>((*pointer_)[1]));
   if (!texel) return "";

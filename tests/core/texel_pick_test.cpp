@@ -185,7 +185,7 @@ TEST(TexelPick, MeetsTheCubeWhereAFineMarchAlongTheRayDoes) {
           scene.mapping = mapping;
           scene.tiling = scale > 1 ? 2 : 1;
           scene.slots = mapping == FaceMapping::CubeMap ? FaceSlots{0, 1, 2, 3, 4, 5} : FaceSlots{};
-          scene.sizes.assign(6, {kSide, kSide});
+          scene.sizes.fill({kSide, kSide});
           for (const auto& pixel : {std::array<float, 2>{162, 153}, {140, 120}, {200, 180},
                                     {100, 170}, {250, 60}, {5, 5}}) {
             SCOPED_TRACE(::testing::Message() << "eye " << int(eye.kind) << " fov " << eye.fov_degrees
