@@ -58,17 +58,23 @@ int DrawnWidth(const std::string& text) {
   return static_cast<int>(words + space * static_cast<double>(spaces) + 0.999);
 }
 
+}  // namespace
+
+std::vector<std::string> MessageLines(const Message& message, int width) {
+  gl_font(FL_HELVETICA, kFontSize);
+  return LayOutMessage(message, width - 2 * kMargin, DrawnWidth);
+}
+
 // A dark band across the bottom of the GL area, then the lines on it, the
 // first on top, in window pixels. Depth test and texturing are off for it
 // and come back with the attributes; both matrices are pushed, so the
 // renderer finds its model-view stack as it left it.
-void DrawBand(const Message& message, int width, int height) {
+void DrawMessageLines(const std::vector<std::string>& lines, int width, int height) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_DEPTH_TEST);
   PushWindowPixels(width, height);
   gl_font(FL_HELVETICA, kFontSize);
-  const std::vector<std::string> lines = LayOutMessage(message, width - 2 * kMargin, DrawnWidth);
   const int line_height = gl_height();
   const int band = static_cast<int>(lines.size()) * line_height + 2 * kMargin;
   glColor3ub(40, 40, 40);
@@ -81,12 +87,6 @@ void DrawBand(const Message& message, int width, int height) {
   }
   PopWindowPixels();
   glPopAttrib();
-}
-
-}  // namespace
-
-void DrawMessageLine(const Message& message, int width, int height) {
-  DrawBand(message, width, height);
 }
 
 }  // namespace texcube

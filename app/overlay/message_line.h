@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/message.h"
 
 namespace texcube {
 
-// Draws message over the frame in the current context, after the cube and
+// The one or two lines message takes on a band width pixels wide, as
+// LayOutMessage lays them out in the band's font. Needs the GL context
+// current: the font's glyphs are display lists.
+std::vector<std::string> MessageLines(const Message& message, int width);
+
+// Draws the lines over the frame in the current context, after the cube and
 // before the swap: a dark band across the bottom of a width x height GL
-// area, the message on it in one or two lines as LayOutMessage lays it out
-// for the width. Leaves the GL state as it found it.
-void DrawMessageLine(const Message& message, int width, int height);
+// area, the lines on it. Allocates nothing; leaves the GL state as it found
+// it.
+void DrawMessageLines(const std::vector<std::string>& lines, int width, int height);
 
 }  // namespace texcube

@@ -27,11 +27,23 @@ void OverlayLayer::Redraw() {
   if (surface_ != nullptr) surface_->redraw();
 }
 
+void OverlayLayer::LayOut() {
+  lines_.clear();
+  lines_width_ = -1;
+  // Without a context yet, make_current would make one: the first frame
+  // lays the line out instead.
+  if (surface_ == nullptr || surface_->context() == nullptr || Shown().empty()) return;
+  surface_->make_current();
+  lines_ = MessageLines(Shown(), surface_->w());
+  lines_width_ = surface_->w();
+}
+
 void OverlayLayer::ShowMessage(const Message& message) {
   Note(message.Text());
   message_ = message;
   Fl::remove_timeout(TimedOut, this);
   Fl::add_timeout(kShownSeconds, TimedOut, this);
+  LayOut();
   Redraw();
 }
 
@@ -39,12 +51,14 @@ void OverlayLayer::ClearMessage() {
   Fl::remove_timeout(TimedOut, this);
   if (message_.empty()) return;
   message_ = Message("");
+  LayOut();
   Redraw();
 }
 
 void OverlayLayer::ShowProgress(const Message& message) {
   message_ = message;
   Fl::remove_timeout(TimedOut, this);
+  LayOut();
   Redraw();
 }
 
@@ -65,7 +79,9 @@ void OverlayLayer::HideHelp() { help_.Hide(); }
 // A message keeps the line for its few seconds; the readout has it otherwise.
 void OverlayLayer::ShowReadout(const std::string& line) {
   readout_ = Message(line);
-  if (message_.empty()) Redraw();
+  if (!message_.empty()) return;
+  LayOut();
+  Redraw();
 }
 
 void OverlayLayer::Print(const std::string& line) {
@@ -74,10 +90,14 @@ void OverlayLayer::Print(const std::string& line) {
   std::fflush(stdout);
 }
 
-void OverlayLayer::Draw(int width, int height) const {
-  if (surface_ != nullptr) {
-    const Message& line = message_.empty() ? readout_ : message_;
-    if (!line.empty()) DrawMessageLine(line, width, height);
+void OverlayLayer::Draw(int width, int height) {
+  if (surface_ != nullptr && !Shown().empty()) {
+    // A resize: the line is laid out for the new width once.
+    if (width != lines_width_) {
+      lines_ = MessageLines(Shown(), width);
+      lines_width_ = width;
+    }
+    DrawMessageLines(lines_, width, height);
   }
   help_.Draw(width, height);
 }

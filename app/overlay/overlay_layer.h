@@ -37,16 +37,22 @@ class OverlayLayer final : public Overlay {
   // Everything shown, over the finished cube and before the swap. While
   // nothing is shown it makes no GL call at all, so the frames of the mouse
   // alone stay exactly what the renderer drew.
-  void Draw(int width, int height) const;
+  void Draw(int width, int height);
 
  private:
   static void TimedOut(void* layer);
   void Redraw();
+  // The line on show changed: laid out now, in the handler, so that a frame
+  // lays it out again only when the window's width changed.
+  void LayOut();
+  const Message& Shown() const { return message_.empty() ? readout_ : message_; }
 
   CommandSink& commands_;
   Fl_Gl_Window* surface_ = nullptr;
   Message message_{""};
   Message readout_{""};
+  std::vector<std::string> lines_;  // Shown() laid out for lines_width_
+  int lines_width_ = -1;
   HelpPanel help_;
 };
 
