@@ -1,7 +1,6 @@
 // How a change of the pictures runs while the loader reads them off the
 // frame thread: begun, replaced by a newer one (newest wins), and finished
 // here, on the frame thread, when its result comes back.
-#include <algorithm>
 #include <utility>
 
 #include "core/viewer.h"
@@ -97,17 +96,17 @@ void Viewer::ShowLoadProgress(int id) {
 }
 
 // The pictures PageDown and PageUp would go to, read while this one shows.
+// The folder is read once: the next picture is the first of the step's
+// candidates, the previous one the last (the list wraps around).
 void Viewer::PrefetchNeighbours() {
   std::vector<std::string> paths;
-  for (const StepDirection direction : {StepDirection::Next, StepDirection::Previous}) {
-    try {
-      const std::vector<std::string> candidates = ports_.files.StepCandidates(CurrentPath(), direction);
-      if (!candidates.empty() && std::find(paths.begin(), paths.end(), candidates[0]) == paths.end()) {
-        paths.push_back(candidates[0]);
-      }
-    } catch (const FileError&) {
-      // A folder that cannot be read is reported by the step that needs it.
-    }
+  try {
+    const std::vector<std::string> candidates =
+        ports_.files.StepCandidates(CurrentPath(), StepDirection::Next);
+    if (!candidates.empty()) paths.push_back(candidates.front());
+    if (candidates.size() > 1) paths.push_back(candidates.back());
+  } catch (const FileError&) {
+    // A folder that cannot be read is reported by the step that needs it.
   }
   ports_.loader.Prefetch(paths);
 }

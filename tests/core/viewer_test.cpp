@@ -632,7 +632,8 @@ TEST(ViewerLoading, TheNeighboursOfThePictureShownAreReadAhead) {
   t.files.previous = {"/pics/cross.png", "/pics/b.png"};
   t.Start();
   EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png", "/pics/cross.png"}));
-  t.files.previous = {"/pics/b.png"};
+  // A folder of one other picture: it is next and previous both.
+  t.files.next = t.files.previous = {"/pics/b.png"};
   t.Apply({Action::NextPicture});
   EXPECT_EQ(t.p.loader.prefetched, (std::vector<std::string>{"/pics/b.png"}))
       << "one neighbour both ways is read once";
