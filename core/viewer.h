@@ -65,8 +65,6 @@ class Viewer final : public CommandSink {
   // map request makes the viewer read pictures as cube maps from then on;
   // the record holds the +X face until FirstPictureShown.
   LoadOutcome ChooseFirstPicture(const FaceRequest& first);
-  // The same for one picture on six faces, initial_path empty for the dialog.
-  LoadOutcome ChooseFirstPicture(const std::string& initial_path);
   // The scene set-up has uploaded the record's picture: the decoded copy
   // goes, the faces show what was chosen and its files are watched.
   void FirstPictureShown();

@@ -19,12 +19,6 @@ constexpr LoadRules kOpenRules{true, true};
 
 }  // namespace
 
-LoadOutcome Viewer::ChooseFirstPicture(const std::string& initial_path) {
-  FaceRequest request;
-  if (!initial_path.empty()) request.files = {initial_path};
-  return ChooseFirstPicture(request);
-}
-
 LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
   FaceRequest request = first;
   cube_mode_ = first.cube;

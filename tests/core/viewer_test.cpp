@@ -27,6 +27,13 @@ TextureImage Grey(int width, int height) {
 const std::vector<std::string> kSky = {"/sky/px.png", "/sky/nx.png", "/sky/py.png",
                                        "/sky/ny.png", "/sky/pz.png", "/sky/nz.png"};
 
+// The start-up request for one picture on six faces; none for the dialog.
+FaceRequest OnePicture(const std::string& path) {
+  FaceRequest request;
+  if (!path.empty()) request.files = {path};
+  return request;
+}
+
 // A viewer over memory: a.bmp and b.png in /pics, good.bmp in the working
 // folder.
 struct ViewerRig {
@@ -42,7 +49,7 @@ struct ViewerRig {
   // The viewer as start-up leaves it: a.bmp on the cube, a context.
   void Start() {
     StartInteraction(state, p.window);
-    ASSERT_EQ(viewer.ChooseFirstPicture("/pics/a.bmp"), LoadOutcome::Loaded);
+    ASSERT_EQ(viewer.ChooseFirstPicture(OnePicture("/pics/a.bmp")), LoadOutcome::Loaded);
     state.hRC = &state;  // any non-null handle: the shell's context
     viewer.FirstPictureShown();
   }
@@ -92,7 +99,7 @@ TEST(Viewer, FirstPictureComesFromThePathOrTheDialogUntilOneLoadsOrCancel) {
     ports.dialogs.answers = c.answers;
     ViewerState s;
     Viewer v(s, ports.ports());
-    EXPECT_EQ(v.ChooseFirstPicture(c.initial), c.outcome);
+    EXPECT_EQ(v.ChooseFirstPicture(OnePicture(c.initial)), c.outcome);
     EXPECT_EQ(ports.dialogs.folders, c.dialog_folders);
     std::vector<std::string> reported;
     for (const FileError& e : ports.dialogs.errors) reported.push_back(e.file());
