@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <thread>
+#include <cstdint>
 #include <vector>
+
+#include "image/core_bands.h"
 
 namespace texcube {
 namespace {
@@ -133,23 +135,16 @@ std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int sid
   }
   const Sampler sampler{panorama};
   // Bands of rows of all six faces, one band a core.
-  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int bands = threads > 0 ? threads : cores;
   const int total = 6 * side;
-  std::vector<std::thread> workers;
-  for (int band = 0; band < bands; ++band) {
-    const int first = total * band / bands;
-    const int last = total * (band + 1) / bands;
-    workers.emplace_back([&, first, last] {
-      for (int at = first; at < last;) {
-        const int face = at / side;
-        const int end = std::min(last, (face + 1) * side);
-        ResampleRows(sampler, faces[face], face, at - face * side, end - face * side);
-        at = end;
-      }
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
+  InCoreBands(total, threads, [&](std::int64_t first_row, std::int64_t last_row) {
+    const int last = static_cast<int>(last_row);
+    for (int at = static_cast<int>(first_row); at < last;) {
+      const int face = at / side;
+      const int end = std::min(last, (face + 1) * side);
+      ResampleRows(sampler, faces[face], face, at - face * side, end - face * side);
+      at = end;
+    }
+  });
   return faces;
 }
 
