@@ -56,9 +56,11 @@ struct TextureImage {
   std::shared_ptr<const std::vector<float>> hdr;
   std::shared_ptr<const BlockPicture> blocks;
   std::vector<TextureImage> cube_faces;
-  // How the file stores the texels, for the help panel ("BC7 sRGB",
+  // The file's format as the format table names it ("PNG", "DDS"), and how
+  // it stores the texels, for the help panel ("BC7 sRGB",
   // "RGBA half"); empty for 8-bit RGB(A) as decoded. The mip levels the
   // file stores, 1 for none.
+  std::string format;
   std::string pixel_format;
   int mip_levels = 1;
 

@@ -19,6 +19,12 @@ const PictureFormat* NamedWhenUnsniffed(const std::string& file) {
 
 }  // namespace
 
+TextureImage Named(TextureImage image, const PictureFormat& format) {
+  image.format = std::string(format.name);
+  for (TextureImage& face : image.cube_faces) face.format = image.format;
+  return image;
+}
+
 const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t size) {
   using Rank = PictureFormat::SniffRank;
   for (const Rank rank : {Rank::kSignature, Rank::kShortSignature, Rank::kPlausibleHeader}) {
@@ -33,10 +39,9 @@ const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t si
 
 TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file) {
   if (size == 0) throw TextureError(file, "the file is empty");
-  if (const PictureFormat* format = SniffPictureFormat(data, size)) {
-    return format->decode(data, size, file);
-  }
-  if (const PictureFormat* format = NamedWhenUnsniffed(file)) return format->decode(data, size, file);
+  const PictureFormat* format = SniffPictureFormat(data, size);
+  if (format == nullptr) format = NamedWhenUnsniffed(file);
+  if (format != nullptr) return Named(format->decode(data, size, file), *format);
   throw TextureError(file, NotAPictureReason());
 }
 

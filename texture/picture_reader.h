@@ -21,4 +21,8 @@ const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t si
 // are no picture, a broken one, or too large.
 TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file);
 
+// The image with the format's name on it (and on its cube faces), for the
+// help panel.
+TextureImage Named(TextureImage image, const PictureFormat& format);
+
 }  // namespace texcube

@@ -11,7 +11,7 @@ namespace texcube {
 
 TextureImage ReadTextureFile(const std::string& path) {
   try {
-    if (const PictureFormat* format = FormatChosenByName(path)) return format->read_file(path);
+    if (const PictureFormat* format = FormatChosenByName(path)) return Named(format->read_file(path), *format);
     const FileBytes bytes = ReadWholeFile(path, kMaxPictureFileBytes);
     return DecodePicture(bytes.data.get(), bytes.size, path);
   } catch (const std::bad_alloc&) {
