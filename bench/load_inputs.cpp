@@ -91,13 +91,13 @@ std::string WriteGif(const testing::TempDir& dir, const Bytes& rgb) {
   return dir.Write("photo.gif", testing::EncodeGif(parts));
 }
 
-// Strips of 8 rows (96 KiB), in the range writers choose.
+// Strips of 8 rows (96 KiB), in the range writers choose, unless told.
 std::string WriteTiff(const testing::TempDir& dir, const std::string& name, const Bytes& rgb,
-                      std::uint16_t compression) {
+                      std::uint16_t compression, std::uint32_t rows_per_strip = 8) {
   testing::TiffParts parts;
   parts.width = parts.height = kSide;
   parts.compression = compression;
-  parts.rows_per_strip = 8;
+  parts.rows_per_strip = rows_per_strip;
   parts.samples = rgb;
   return dir.Write(name, testing::EncodeTiff(parts));
 }
@@ -130,6 +130,7 @@ const LoadInputs& Inputs() {
     in.gif = WriteGif(dir, photo);
     in.tiff_deflate = WriteTiff(dir, "photo-deflate.tif", photo, 8);  // COMPRESSION_ADOBE_DEFLATE
     in.tiff_raw = WriteTiff(dir, "photo.tif", photo, 1);              // COMPRESSION_NONE
+    in.tiff_one_strip = WriteTiff(dir, "photo-one-strip.tif", photo, 8, kSide);
     return in;
   }();
   return inputs;

@@ -25,6 +25,7 @@ struct LoadInputs {
   std::string gif;        // GIF of the photo-like field cut to 3-3-2 bit colours
   std::string tiff_deflate;  // 8-bit RGB TIFF, photo-like, Deflate in strips of 8 rows
   std::string tiff_raw;      // the same uncompressed
+  std::string tiff_one_strip;  // the same Deflate in one strip
 };
 
 const LoadInputs& Inputs();

@@ -149,6 +149,7 @@ void BM_Load_WebpFile(benchmark::State& s) { Load(s, Inputs().webp, Library::Alo
 void BM_Load_GifFile(benchmark::State& s) { Load(s, Inputs().gif, Library::Alone); }
 void BM_Load_TiffDeflateFile(benchmark::State& s) { Load(s, Inputs().tiff_deflate, Library::Alone); }
 void BM_Load_TiffRawFile(benchmark::State& s) { Load(s, Inputs().tiff_raw, Library::Alone); }
+void BM_Load_TiffOneStripFile(benchmark::State& s) { Load(s, Inputs().tiff_one_strip, Library::Alone); }
 void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
 void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
 
@@ -165,6 +166,7 @@ BENCHMARK(BM_Load_WebpFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_GifFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_TiffDeflateFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_TiffRawFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_TiffOneStripFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 

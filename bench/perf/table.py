@@ -129,6 +129,7 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "GifFile": ("GIF 256 colours", None, "DGifGetLine + lookup"),
                    "TiffDeflateFile": ("TIFF Deflate", None, "TIFFReadEncodedStrip"),
                    "TiffRawFile": ("TIFF uncompressed", None, "TIFFReadEncodedStrip"),
+                   "TiffOneStripFile": ("TIFF Deflate, one strip", None, "TIFFReadEncodedStrip"),
                    "QvxFile": ("QVX", 1.1, None)}
 LIBRARY_TARGET = 1.05
 
