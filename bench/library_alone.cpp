@@ -1,5 +1,7 @@
 #include "library_alone.h"
 
+#include "gif_tiff_alone.h"
+
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <turbojpeg.h>
@@ -61,12 +63,15 @@ void DecodeWithLibraryAlone(const std::uint8_t* data, std::size_t size) {
     std::string_view format;  // the format table's name
     void (*decode)(const std::uint8_t* data, std::size_t size);
   };
-  static constexpr BareCall kBareCalls[] = {{"PNG", Png}, {"JPEG", Jpeg}, {"WebP", Webp}};
+  static constexpr BareCall kBareCalls[] = {
+      {"PNG", Png}, {"JPEG", Jpeg}, {"WebP", Webp},
+      {"GIF", GifAlone}, {"TIFF", TiffAlone},
+  };
   const PictureFormat* format = SniffPictureFormat(data, size);
   for (const BareCall& call : kBareCalls) {
     if (format != nullptr && format->name == call.format) return call.decode(data, size);
   }
-  throw std::runtime_error("not a PNG, JPEG or WebP file");
+  throw std::runtime_error("not a PNG, JPEG, WebP, GIF or TIFF file");
 }
 
 }  // namespace texcube::bench

@@ -7,6 +7,7 @@
 
 #include "rle8_bmp.h"
 #include "tests/support/bmp_builder.h"
+#include "tests/support/gif_tiff_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
 #include "tests/support/temp_dir.h"
@@ -69,6 +70,38 @@ Bytes Bmp24(const Bytes& top_down) {
   return testing::BuildBmp(parts);
 }
 
+// Red and green in 3 bits, blue in 2: a palette of 256 that a photo-like
+// field steps through in bands, as a GIF made from a photo does.
+std::string WriteGif(const testing::TempDir& dir, const Bytes& rgb) {
+  testing::GifParts parts;
+  parts.width = parts.height = kSide;
+  for (int k = 0; k < 256; ++k) {
+    parts.colours.insert(parts.colours.end(), {static_cast<std::uint8_t>((k >> 5) * 255 / 7),
+                                               static_cast<std::uint8_t>((k >> 2 & 7) * 255 / 7),
+                                               static_cast<std::uint8_t>((k & 3) * 255 / 3)});
+  }
+  testing::GifFrame frame;
+  frame.width = frame.height = kSide;
+  frame.indices.resize(std::size_t{kSide} * kSide);
+  for (std::size_t k = 0; k < frame.indices.size(); ++k) {
+    const std::uint8_t* c = &rgb[3 * k];
+    frame.indices[k] = static_cast<std::uint8_t>((c[0] >> 5) << 5 | (c[1] >> 5) << 2 | c[2] >> 6);
+  }
+  parts.frames.push_back(std::move(frame));
+  return dir.Write("photo.gif", testing::EncodeGif(parts));
+}
+
+// Strips of 8 rows (96 KiB), in the range writers choose, unless told.
+std::string WriteTiff(const testing::TempDir& dir, const std::string& name, const Bytes& rgb,
+                      std::uint16_t compression, std::uint32_t rows_per_strip = 8) {
+  testing::TiffParts parts;
+  parts.width = parts.height = kSide;
+  parts.compression = compression;
+  parts.rows_per_strip = rows_per_strip;
+  parts.samples = rgb;
+  return dir.Write(name, testing::EncodeTiff(parts));
+}
+
 }  // namespace
 
 void PhotoColour(int x, int y, std::uint32_t& noise, std::uint8_t* rgb) {
@@ -94,6 +127,10 @@ const LoadInputs& Inputs() {
     in.jpeg420 = WriteJpeg(dir, "photo420.jpg", photo, false);
     in.webp = dir.Write("photo.webp", testing::EncodeWebp(kSide, kSide, 3, photo, false));
     in.qvx = dir.Write("texture.qvx", testing::BuildQvx(kSide, kSide, BottomUp(rgb)));
+    in.gif = WriteGif(dir, photo);
+    in.tiff_deflate = WriteTiff(dir, "photo-deflate.tif", photo, 8);  // COMPRESSION_ADOBE_DEFLATE
+    in.tiff_raw = WriteTiff(dir, "photo.tif", photo, 1);              // COMPRESSION_NONE
+    in.tiff_one_strip = WriteTiff(dir, "photo-one-strip.tif", photo, 8, kSide);
     return in;
   }();
   return inputs;

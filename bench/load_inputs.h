@@ -22,6 +22,10 @@ struct LoadInputs {
   std::string jpeg420;    // JPEG quality 90, 4:2:0, photo-like
   std::string webp;       // lossy WebP quality 90, photo-like
   std::string qvx;        // QVX texture of noise and gradient
+  std::string gif;        // GIF of the photo-like field cut to 3-3-2 bit colours
+  std::string tiff_deflate;  // 8-bit RGB TIFF, photo-like, Deflate in strips of 8 rows
+  std::string tiff_raw;      // the same uncompressed
+  std::string tiff_one_strip;  // the same Deflate in one strip
 };
 
 const LoadInputs& Inputs();

@@ -4,7 +4,7 @@
 // into a freshly allocated one. BM_Load_<picture> measures the floor too, in
 // turns with the load, and reports their ratio as `ratio` (the machine's
 // drift cancels out); BM_Floor_<picture> times the floor alone. For PNG,
-// JPEG and WebP it also times, in the same turns, our picture path
+// JPEG, WebP, GIF and TIFF it also times, in the same turns, our picture path
 // (DecodePicture) and the bare library call (library_alone.h) on the file's
 // bytes already in memory, and reports `library_ratio`, the first over the
 // second: what our path adds to the library.
@@ -146,6 +146,10 @@ void BM_Load_PngFlatFile(benchmark::State& s) { Load(s, Inputs().png_flat, Libra
 void BM_Load_Jpeg444File(benchmark::State& s) { Load(s, Inputs().jpeg444, Library::Alone); }
 void BM_Load_Jpeg420File(benchmark::State& s) { Load(s, Inputs().jpeg420, Library::Alone); }
 void BM_Load_WebpFile(benchmark::State& s) { Load(s, Inputs().webp, Library::Alone); }
+void BM_Load_GifFile(benchmark::State& s) { Load(s, Inputs().gif, Library::Alone); }
+void BM_Load_TiffDeflateFile(benchmark::State& s) { Load(s, Inputs().tiff_deflate, Library::Alone); }
+void BM_Load_TiffRawFile(benchmark::State& s) { Load(s, Inputs().tiff_raw, Library::Alone); }
+void BM_Load_TiffOneStripFile(benchmark::State& s) { Load(s, Inputs().tiff_one_strip, Library::Alone); }
 void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
 void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
 
@@ -159,6 +163,10 @@ BENCHMARK(BM_Load_PngFlatFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Jpeg444File)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Jpeg420File)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_WebpFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_GifFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_TiffDeflateFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_TiffRawFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_TiffOneStripFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 

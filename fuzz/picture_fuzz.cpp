@@ -3,14 +3,12 @@
 // through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
 // through libwebp, GIF through giflib, TIFF through libtiff): any input must
 // give an RGB or RGBA image of the size it states or be refused with
-// TextureError. A PNG also goes through the decoder that keeps alpha (the
-// window icon's), under the same rule.
+// TextureError.
 #include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/fuzz_size_limit.h"
 #include "texture/picture_reader.h"
-#include "texture/png_decoder.h"
 #include "texture/texture_error.h"
 
 namespace {
@@ -42,12 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
     if (image.channels != 3 && image.channels != 4) std::abort();
     CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
-  } catch (const texcube::TextureError&) {
-  }
-  if (!texcube::LooksLikePng(data, size)) return 0;
-  try {
-    const texcube::RgbaImage image = texcube::DecodePngWithAlpha(data, size, "fuzz");
-    CheckWhole(image.width, image.height, image.rgba.size(), 4);
   } catch (const texcube::TextureError&) {
   }
   return 0;

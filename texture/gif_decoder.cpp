@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -180,7 +181,9 @@ TextureImage DecodeGif(const std::uint8_t* data, std::size_t size, const std::st
   }
   const auto row_texels = static_cast<std::size_t>(channels) * static_cast<std::size_t>(width);
   std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
-  for (const int y : StoredRowOrder(frame.Height, frame.Interlace)) {
+  const std::vector<int> order = StoredRowOrder(frame.Height, frame.Interlace);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const int y = order[k];
     reader.ReadLine(line.data(), frame.Width);
     std::uint8_t* out = &image.texels[static_cast<std::size_t>(height - 1 - (frame.Top + y)) * row_texels +
                                       static_cast<std::size_t>(frame.Left) * static_cast<std::size_t>(channels)];
@@ -189,6 +192,7 @@ TextureImage DecodeGif(const std::uint8_t* data, std::size_t size, const std::st
     } else {
       LookUp<3>(line.data(), static_cast<std::size_t>(frame.Width), table.data(), out);
     }
+    RowsDone(static_cast<std::int64_t>(k) + 1, frame.Height);
   }
   return image;
 }

@@ -71,26 +71,21 @@ void AskForEightBitColour(png_structp png, png_infop info) {
 }
 
 // A tRNS chunk (a palette's alphas, or the one grey or RGB value that is
-// see-through) becomes the alpha channel; a picture with neither alpha nor
-// tRNS gets an opaque one.
+// see-through) becomes the alpha channel, for a picture that has no alpha
+// channel of its own.
 void AskForEightBitRgba(png_structp png, png_infop info) {
   AskForEightBitColour(png, info);
-  if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
-    png_set_tRNS_to_alpha(png);
-  } else if ((png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0) {
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  }
+  if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) png_set_tRNS_to_alpha(png);
 }
 
 using Transforms = void (*)(png_structp, png_infop);
 
-// Where the decoded rows go: row_bytes apart, with the file's top row last
-// (a texture) or first.
+// Where the decoded rows go: row_bytes apart, with the file's top row last,
+// as a texture has it.
 struct RowTarget {
   std::uint8_t* pixels;
   png_uint_32 height;
   std::size_t row_bytes;
-  bool bottom_row_first;
 };
 
 // Reads every row (every pass of an interlaced file, each combining into
@@ -105,8 +100,7 @@ bool ReadRows(png_structp png, png_infop info, Transforms ask, const RowTarget& 
   if (png_get_rowbytes(png, info) != target.row_bytes) png_error(png, "unexpected row size after transforms");
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < target.height; ++y) {
-      const png_uint_32 row = target.bottom_row_first ? target.height - 1 - y : y;
-      png_read_row(png, target.pixels + row * target.row_bytes, nullptr);
+      png_read_row(png, target.pixels + (target.height - 1 - y) * target.row_bytes, nullptr);
       RowsDone(std::int64_t{pass} * target.height + y + 1, std::int64_t{passes} * target.height);
     }
   }
@@ -209,18 +203,7 @@ TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::st
   TextureImage image = NewTextureImage(stated.width, stated.height, alpha ? 4 : 3, file);
   const auto row_bytes = static_cast<std::size_t>(image.channels) * static_cast<std::size_t>(image.width);
   reader.ReadImage(alpha ? AskForEightBitRgba : AskForEightBitColour,
-                   {image.texels.data(), static_cast<png_uint_32>(image.height), row_bytes, true});
-  return image;
-}
-
-RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const std::string& file) {
-  PngReader reader(data, size, file);
-  const PictureSize stated = reader.ReadCheckedHeader();
-  RgbaImage image{static_cast<int>(stated.width), static_cast<int>(stated.height), {}};
-  const auto width = static_cast<std::size_t>(image.width);
-  image.rgba.resize(4 * width * static_cast<std::size_t>(image.height));
-  reader.ReadImage(AskForEightBitRgba,
-                   {image.rgba.data(), static_cast<png_uint_32>(image.height), 4 * width, false});
+                   {image.texels.data(), static_cast<png_uint_32>(image.height), row_bytes});
   return image;
 }
 

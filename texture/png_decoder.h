@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "image/rgba_image.h"
 #include "image/texture_image.h"
 #include "texture/picture_size.h"
 
@@ -31,12 +30,5 @@ PictureSize ReadPngSize(const std::uint8_t* data, std::size_t size, const std::s
 // allocated, written straight into it bottom row first: RGBA when the file
 // carries alpha, RGB otherwise.
 TextureImage DecodePng(const std::uint8_t* data, std::size_t size, const std::string& file);
-
-// The whole picture with an alpha channel always, for what is shown over a
-// background rather than on the cube (the window icon): the values
-// DecodePng gives, with an opaque alpha for a picture that carries none. Top
-// row first, as the file and FLTK order them; the same size limits and
-// errors as DecodePng.
-RgbaImage DecodePngWithAlpha(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

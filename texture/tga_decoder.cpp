@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 #include "texture/tga_header.h"
@@ -83,6 +84,7 @@ TextureImage DecodeTga(const std::uint8_t* data, std::size_t size, const std::st
     std::uint8_t* dst = image.texels.data() + at * texel_row;
     rows.Convert(src, width, dst);
     if (h.right_to_left()) ReverseRow(dst, width, static_cast<std::size_t>(image.channels));
+    RowsDone(static_cast<std::int64_t>(y) + 1, h.height);
   }
   return image;
 }

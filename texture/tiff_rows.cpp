@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "texture/decode_watch.h"
+
 namespace texcube::tiff {
 namespace {
 
@@ -45,27 +47,66 @@ std::size_t PlaneCount(const SampleLayout& layout) {
   return layout.separate_planes ? static_cast<std::size_t>(layout.samples) : 1;
 }
 
-// A strip at a time rather than a scanline: libtiff's Deflate decoder
-// costs twice as much fed one row at a time.
+// The n rows of a strip, decoded top row first into the image where they
+// belong, turned bottom row first in place (while they are in the cache).
+void ReverseRows(std::uint8_t* rows, std::size_t n, std::size_t row_bytes) {
+  for (std::size_t a = 0, b = n - 1; a < b; ++a, --b) {
+    std::swap_ranges(rows + a * row_bytes, rows + (a + 1) * row_bytes, rows + b * row_bytes);
+  }
+}
+
+struct Strips {
+  std::uint32_t per_strip;
+  std::uint32_t count;
+};
+
+Strips StripsOf(TIFF* tif, std::uint32_t height) {
+  std::uint32_t per_strip = height;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &per_strip);
+  per_strip = std::clamp<std::uint32_t>(per_strip, 1, height);
+  return {per_strip, (height + per_strip - 1) / per_strip};
+}
+
+// A strip at a time rather than a scanline: libtiff decodes a whole Deflate
+// strip in one go (with libdeflate where it is built with it) and costs
+// about twice as much fed one row at a time. A decode told to stop ends
+// between strips: inside one, libtiff cannot be left.
+// When the samples are the texels themselves, each strip is decoded
+// straight into the image: through a strip buffer, a picture in one Deflate
+// strip took half as long again as libtiff's decode alone.
+void ReadStripsInPlace(TiffInMemory& in, const Target& target) {
+  TIFF* tif = in.tif();
+  const auto height = static_cast<std::uint32_t>(target.image.height);
+  const Strips strips = StripsOf(tif, height);
+  const auto row_bytes = static_cast<std::size_t>(TIFFScanlineSize(tif));
+  for (std::uint32_t strip = 0; strip < strips.count; ++strip) {
+    const std::uint32_t y = strip * strips.per_strip;
+    const std::uint32_t n = std::min(strips.per_strip, height - y);
+    std::uint8_t* rows = target.Row(y + n - 1);
+    in.Check(TIFFReadEncodedStrip(tif, strip, rows, static_cast<tmsize_t>(n * row_bytes)) >= 0);
+    ReverseRows(rows, n, row_bytes);
+    RowsDone(y + n, height);
+  }
+}
+
 void ReadStrips(TiffInMemory& in, const SampleLayout& layout, const Target& target) {
   TIFF* tif = in.tif();
   const auto width = static_cast<std::uint32_t>(target.image.width);
   const auto height = static_cast<std::uint32_t>(target.image.height);
-  std::uint32_t per_strip = height;
-  TIFFGetFieldDefaulted(tif, TIFFTAG_ROWSPERSTRIP, &per_strip);
-  per_strip = std::clamp<std::uint32_t>(per_strip, 1, height);
-  const std::uint32_t strips = (height + per_strip - 1) / per_strip;
+  const Strips strips = StripsOf(tif, height);
   Chunk chunk{std::vector<Bytes>(PlaneCount(layout), Bytes(static_cast<std::size_t>(TIFFStripSize(tif)))),
               static_cast<std::size_t>(TIFFScanlineSize(tif))};
   if (layout.separate_planes) chunk.row_bytes = static_cast<std::size_t>(width) * (layout.bits / 8);
   SampleRows rows(layout);
-  for (std::uint32_t strip = 0; strip < strips; ++strip) {
+  for (std::uint32_t strip = 0; strip < strips.count; ++strip) {
     for (std::size_t s = 0; s < chunk.planes.size(); ++s) {
-      const auto index = static_cast<std::uint32_t>(s * strips + strip);
+      const auto index = static_cast<std::uint32_t>(s * strips.count + strip);
       in.Check(TIFFReadEncodedStrip(tif, index, chunk.planes[s].data(), -1) >= 0);
     }
-    const std::uint32_t y = strip * per_strip;
-    ConvertChunk(chunk, layout, rows, 0, y, width, std::min(per_strip, height - y), target);
+    const std::uint32_t y = strip * strips.per_strip;
+    const std::uint32_t n = std::min(strips.per_strip, height - y);
+    ConvertChunk(chunk, layout, rows, 0, y, width, n, target);
+    RowsDone(y + n, height);
   }
 }
 
@@ -82,6 +123,8 @@ void ReadTiles(TiffInMemory& in, const SampleLayout& layout, const Target& targe
               static_cast<std::size_t>(TIFFTileRowSize(tif))};
   if (layout.separate_planes) chunk.row_bytes = static_cast<std::size_t>(tile_width) * (layout.bits / 8);
   SampleRows rows(layout);
+  const std::int64_t tiles = std::int64_t{TIFFNumberOfTiles(tif)} / static_cast<std::int64_t>(chunk.planes.size());
+  std::int64_t done = 0;
   for (std::uint32_t y = 0; y < height; y += tile_height) {
     for (std::uint32_t x = 0; x < width; x += tile_width) {
       for (std::size_t s = 0; s < chunk.planes.size(); ++s) {
@@ -90,6 +133,7 @@ void ReadTiles(TiffInMemory& in, const SampleLayout& layout, const Target& targe
       }
       ConvertChunk(chunk, layout, rows, x, y, std::min(tile_width, width - x), std::min(tile_height, height - y),
                    target);
+      RowsDone(++done, tiles);
     }
   }
 }
@@ -99,6 +143,8 @@ void ReadTiles(TiffInMemory& in, const SampleLayout& layout, const Target& targe
 void ReadRows(TiffInMemory& in, const SampleLayout& layout, TextureImage& image) {
   const Target target{image};
   if (TIFFIsTiled(in.tif()) != 0) return ReadTiles(in, layout, target);
+  const auto texel_row = static_cast<tmsize_t>(image.channels) * image.width;
+  if (layout.is_texels() && TIFFScanlineSize(in.tif()) == texel_row) return ReadStripsInPlace(in, target);
   ReadStrips(in, layout, target);
 }
 

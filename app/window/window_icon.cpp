@@ -4,6 +4,7 @@
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "program/app_title.h"
 #include "texture/png_decoder.h"
@@ -13,13 +14,18 @@
 namespace texcube {
 
 std::unique_ptr<Fl_RGB_Image> window_icon() {
-  const RgbaImage icon = DecodePngWithAlpha(kWindowIconPng, sizeof kWindowIconPng, "texcube.png");
+  const TextureImage icon = DecodePng(kWindowIconPng, sizeof kWindowIconPng, "texcube.png");
   // Fl_RGB_Image keeps the pointer it is given and frees it (with delete[])
   // only when alloc_array is set: the image owns a copy, so that it may
-  // outlive the decoded pixels.
-  auto pixels = std::make_unique<uchar[]>(icon.rgba.size());
-  std::copy(icon.rgba.begin(), icon.rgba.end(), pixels.get());
-  auto image = std::make_unique<Fl_RGB_Image>(pixels.get(), icon.width, icon.height, 4);
+  // outlive the decoded pixels. FLTK's rows run top first, the texture's
+  // bottom first.
+  const std::size_t row = static_cast<std::size_t>(icon.channels) * static_cast<std::size_t>(icon.width);
+  auto pixels = std::make_unique<uchar[]>(icon.texels.size());
+  for (std::size_t y = 0; y < static_cast<std::size_t>(icon.height); ++y) {
+    const auto from = icon.texels.begin() + static_cast<std::ptrdiff_t>((icon.height - 1 - y) * row);
+    std::copy(from, from + static_cast<std::ptrdiff_t>(row), pixels.get() + y * row);
+  }
+  auto image = std::make_unique<Fl_RGB_Image>(pixels.get(), icon.width, icon.height, icon.channels);
   pixels.release();
   image->alloc_array = 1;
   return image;

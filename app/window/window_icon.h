@@ -7,8 +7,9 @@ class Fl_RGB_Image;
 namespace texcube {
 
 // The installed 48 px application icon with its alpha (depth 4), decoded
-// from the copy built into the program by our PNG decoder. Never null; the
-// image owns its pixels. Throws TextureError when the copy does not decode.
+// from the copy built into the program by the viewer's PNG decoder. Never
+// null; the image owns its pixels. Throws TextureError when the copy does
+// not decode.
 std::unique_ptr<Fl_RGB_Image> window_icon();
 
 // Makes every FLTK window shown from now on (the viewer, its message boxes)

@@ -114,10 +114,10 @@ def whole_process_rows(runs):
 
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
 # 4096 x 4096 file and, in turns with it, the floor: reading the file into a
-# fresh buffer and copying the image into another one. For PNG, JPEG and WebP
-# it also times our picture path and the format library's bare call on the
-# file's bytes in memory (decode_ms, library_ms and their library_ratio),
-# which get a row of their own.
+# fresh buffer and copying the image into another one. For PNG, JPEG, WebP,
+# GIF and TIFF it also times our picture path and the format library's bare
+# call on the file's bytes in memory (decode_ms, library_ms and their
+# library_ratio), which get a row of their own.
 LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "Rle8File": ("RLE8 BMP", 2.0, None),
                    "PngPhotoFile": ("PNG photo-like", None, "png_image"),
@@ -126,6 +126,10 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "Jpeg444File": ("JPEG q90 4:4:4", None, "tjDecompress2"),
                    "Jpeg420File": ("JPEG q90 4:2:0", None, "tjDecompress2"),
                    "WebpFile": ("WebP q90", None, "WebPDecodeRGB"),
+                   "GifFile": ("GIF 256 colours", None, "DGifGetLine + lookup"),
+                   "TiffDeflateFile": ("TIFF Deflate", None, "TIFFReadEncodedStrip"),
+                   "TiffRawFile": ("TIFF uncompressed", None, "TIFFReadEncodedStrip"),
+                   "TiffOneStripFile": ("TIFF Deflate, one strip", None, "TIFFReadEncodedStrip"),
                    "QvxFile": ("QVX", 1.1, None)}
 LIBRARY_TARGET = 1.05
 

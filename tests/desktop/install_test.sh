@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD_DIR VERSION: installs BUILD_DIR into a fresh prefix, the
 # way the README tells a user to, and checks what the desktop relies on: every
-# file in its place and nothing else, a launcher that validates and points at
-# an installed program and icon, manual pages that format without warnings and
-# cover every option the programs list, and an installed viewer that answers
-# --version without a display.
+# file in its place and nothing else, a launcher that validates, points at an
+# installed program and icon and lists types the MIME database knows, manual
+# pages that format without warnings and cover every option the programs
+# list, and an installed viewer that answers --version without a display.
 set -uo pipefail
 
 build=$1
@@ -69,9 +69,20 @@ if [ -f "$desktop" ]; then
   [ -f "$prefix/share/icons/hicolor/48x48/apps/$icon_name.png" ] ||
     fail "Icon=$icon_name is not an installed icon"
   mime=$(entry MimeType)
-  for type in image/bmp image/x-bmp image/x-ms-bmp image/png image/jpeg image/webp; do
+  for type in image/bmp image/x-bmp image/x-ms-bmp image/png image/jpeg image/webp image/x-tga image/x-targa \
+    image/gif image/tiff image/x-exr image/x-dds image/ktx image/ktx2; do
     [[ ";$mime" == *";$type;"* ]] || fail "MimeType lacks $type"
   done
+  # A type the desktop's MIME database does not know (a misspelling, a name
+  # only some other system uses) matches no file; the database names types
+  # and aliases case-blind.
+  database=/usr/share/mime/packages/freedesktop.org.xml
+  if [ -f "$database" ]; then
+    known=$(grep -oE '<(mime-type|alias) type="[^"]+"' "$database" | sed 's/.*type="//; s/"$//')
+    for type in ${mime//;/ }; do
+      grep -qixF "$type" <<<"$known" || fail "MimeType lists $type, which $database does not define"
+    done
+  fi
 fi
 
 # ---- the programs, installed, with no display to lean on ----

@@ -1,4 +1,4 @@
-// A decode under a watch: each library decoder reports its rows as it goes
+// A decode under a watch: each decoder reports its rows as it goes
 // and stops half-way when told, with DecodeStopped rather than a failure of
 // the file; a picture over the watch's budget is stopped before allocation.
 #include "texture/decode_watch.h"
@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "texture/picture_reader.h"
+#include "tests/support/gif_tiff_files.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/tga_builder.h"
 
 namespace texcube::test {
 namespace {
@@ -21,6 +23,38 @@ struct Encoded {
   const char* name;
   Bytes bytes;
 };
+
+Bytes Tga(const Bytes& bgr, bool run_length) {
+  testing::TgaParts tga;
+  tga.width = tga.height = kSide;
+  tga.image_type = run_length ? 10 : 2;
+  tga.pixels = run_length ? testing::TgaRlePackets(bgr, 3) : bgr;
+  return testing::BuildTga(tga);
+}
+
+Bytes Gif(bool interlaced) {
+  testing::GifFrame frame;
+  frame.width = frame.height = kSide;
+  frame.interlaced = interlaced;
+  frame.indices = testing::Noise(std::size_t{kSide} * kSide, 8);
+  testing::GifParts gif;
+  gif.width = gif.height = kSide;
+  gif.colours = testing::Noise(3 * 256, 9);
+  gif.frames = {frame};
+  return testing::EncodeGif(gif);
+}
+
+// Strips of 8 rows, all in one strip, converted samples (16 bits), tiles.
+Bytes Tiff(const Bytes& rgb, std::uint32_t rows_per_strip, std::uint16_t bits = 8, std::uint32_t tile_side = 0) {
+  testing::TiffParts tiff;
+  tiff.width = tiff.height = kSide;
+  tiff.bits = bits;
+  tiff.rows_per_strip = rows_per_strip;
+  tiff.tile_side = tile_side;
+  tiff.compression = 8;  // Deflate
+  tiff.samples = bits == 8 ? rgb : testing::Noise(6 * kSide * kSide, 10);
+  return testing::EncodeTiff(tiff);
+}
 
 std::vector<Encoded> Pictures() {
   const Bytes rgb = testing::Noise(3 * kSide * kSide, 7);
@@ -36,6 +70,14 @@ std::vector<Encoded> Pictures() {
       {"progressive jpeg", testing::EncodeJpeg(kSide, kSide, 3, rgb, progressive)},
       {"lossless webp", testing::EncodeWebp(kSide, kSide, 3, rgb, true)},
       {"lossy webp", testing::EncodeWebp(kSide, kSide, 3, rgb, false)},
+      {"tga", Tga(rgb, false)},
+      {"run-length tga", Tga(rgb, true)},
+      {"gif", Gif(false)},
+      {"interlaced gif", Gif(true)},
+      {"tiff", Tiff(rgb, 8)},
+      {"tiff in one strip", Tiff(rgb, kSide)},
+      {"16-bit tiff", Tiff(rgb, 8, 16)},
+      {"tiled tiff", Tiff(rgb, 0, 8, 64)},
   };
 }
 
