@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "texture/dds_header.h"
+#include "texture/gpu_surface.h"
+
+namespace texcube::dds {
+
+// The surface a header without the DX10 extension names: blocks by FourCC
+// (DXT1-DXT5, ATI1, BC4U, BC4S, ATI2, BC5U, BC5S), halves and floats by
+// their Direct3D numbers as FourCC (111, 113, 114, 116), RGB(A) by masks of
+// 8-bit channels in 24 or 32 bits, luminance of 8 bits (16 with alpha).
+// DXT2 and DXT4 store premultiplied colour; it is shown as stored. Throws
+// TextureError naming file for any other.
+SurfaceFormat LegacySurface(const Header& header, const std::string& file);
+
+}  // namespace texcube::dds
