@@ -126,7 +126,9 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "Jpeg444File": ("JPEG q90 4:4:4", None, "tjDecompress2"),
                    "Jpeg420File": ("JPEG q90 4:2:0", None, "tjDecompress2"),
                    "WebpFile": ("WebP q90", None, "WebPDecodeRGB"),
-                   "QvxFile": ("QVX", 1.1, None)}
+                   "QvxFile": ("QVX", 1.1, None),
+                   "DdsRgbaFile": ("DDS RGBA 8", 1.5, None),
+                   "KtxRgbaFile": ("KTX RGBA 8", 1.5, None)}
 LIBRARY_TARGET = 1.05
 
 
