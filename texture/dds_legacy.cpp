@@ -1,7 +1,9 @@
 #include "texture/dds_legacy.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "texture/texture_error.h"
 
@@ -52,6 +54,39 @@ std::string MaskName(const TexelLayout& layout) {
   return name + " 8";
 }
 
+bool Contiguous(std::uint32_t mask) {
+  if (mask == 0) return false;
+  while ((mask & 1) == 0) mask >>= 1;
+  return (mask & (mask + 1)) == 0;
+}
+
+int Bits(std::uint32_t mask) {
+  int bits = 0;
+  for (; mask != 0; mask >>= 1) bits += static_cast<int>(mask & 1);
+  return bits;
+}
+
+// Channels of other widths than bytes, packed in 16, 24 or 32 bits: named
+// from the highest bits down, "A1R5G5B5".
+std::optional<SurfaceFormat> PackedSurface(const Header& h, bool alpha) {
+  if (h.bit_count != 16 && h.bit_count != 24 && h.bit_count != 32) return std::nullopt;
+  const std::uint64_t room = (std::uint64_t{1} << h.bit_count) - 1;
+  TexelLayout layout;
+  layout.type = TexelLayout::Type::kPacked;
+  layout.components = static_cast<int>(h.bit_count / 8);
+  layout.source = {0, 1, 2, alpha ? 3 : -1};
+  std::vector<std::pair<std::uint32_t, char>> named;
+  for (std::size_t c = 0; c < (alpha ? 4u : 3u); ++c) {
+    if (!Contiguous(h.masks[c]) || h.masks[c] > room) return std::nullopt;
+    layout.masks[c] = h.masks[c];
+    named.push_back({h.masks[c], "RGBA"[c]});
+  }
+  std::sort(named.rbegin(), named.rend());
+  std::string name;
+  for (const auto& [mask, letter] : named) name += letter + std::to_string(Bits(mask));
+  return TexelSurface(layout, name);
+}
+
 std::optional<SurfaceFormat> MaskSurface(const Header& h) {
   const bool alpha = (h.pf_flags & kAlphaPixels) != 0 && h.masks[3] != 0;
   TexelLayout layout;
@@ -63,10 +98,11 @@ std::optional<SurfaceFormat> MaskSurface(const Header& h) {
     layout.source = {0, 0, 0, alpha ? 1 : -1};
     return TexelSurface(layout, alpha ? "grey and alpha 8" : "grey 8");
   }
-  if ((h.pf_flags & kRgb) == 0 || (h.bit_count != 24 && h.bit_count != 32)) return std::nullopt;
+  if ((h.pf_flags & kRgb) == 0) return std::nullopt;
+  if (h.bit_count != 24 && h.bit_count != 32) return PackedSurface(h, alpha);
   for (std::size_t c = 0; c < 4; ++c) {
     layout.source[c] = c == 3 && !alpha ? -1 : MaskByte(h.masks[c], h.bit_count / 8);
-    if (layout.source[c] < 0 && (c < 3 || alpha)) return std::nullopt;
+    if (layout.source[c] < 0 && (c < 3 || alpha)) return PackedSurface(h, alpha);
   }
   return TexelSurface(layout, MaskName(layout));
 }

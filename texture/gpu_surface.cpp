@@ -5,6 +5,7 @@
 
 #include "image/size_text.h"
 #include "texture/block_size.h"
+#include "texture/decode_watch.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -48,6 +49,9 @@ TextureImage SurfaceImage(const SurfaceFormat& format, const std::vector<LevelSp
   const LevelSpan& first = levels.at(0);
   TextureImage image;
   if (format.blocks) {
+    std::uint64_t all = 0;
+    for (const LevelSpan& level : levels) all += format.LevelBytes(level.width, level.height);
+    CheckDecodeBudget(all);
     auto picture = std::make_shared<BlockPicture>();
     picture->format = format.block_format;
     picture->srgb = format.srgb;

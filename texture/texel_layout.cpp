@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "image/tone_map.h"
+#include "texture/decode_watch.h"
 #include "texture/half_float.h"
 #include "texture/image_limits.h"
 
@@ -44,6 +45,26 @@ void ReadByteRow(const std::uint8_t* src, const TexelLayout& layout, std::size_t
   }
 }
 
+// The bits under mask of word, scaled to 0..255.
+std::uint8_t Scaled(std::uint32_t word, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  const std::uint64_t most = mask >> shift;
+  const std::uint64_t value = (word & mask) >> shift;
+  return static_cast<std::uint8_t>((value * 255 + most / 2) / most);
+}
+
+void ReadPackedRow(const std::uint8_t* src, const TexelLayout& layout, std::size_t width, std::uint8_t* dst) {
+  const std::size_t stride = layout.texel_bytes();
+  const std::size_t channels = static_cast<std::size_t>(layout.channels());
+  for (std::size_t x = 0; x < width; ++x, src += stride) {
+    std::uint32_t word = 0;
+    for (std::size_t k = 0; k < stride; ++k) word |= std::uint32_t{src[k]} << (8 * k);
+    for (std::size_t c = 0; c < channels; ++c) *dst++ = Scaled(word, layout.masks[c]);
+  }
+}
+
 void ReadFloatRow(const std::uint8_t* src, const TexelLayout& layout, std::size_t width, float* dst) {
   const std::size_t stride = layout.texel_bytes();
   const int channels = layout.channels();
@@ -58,7 +79,7 @@ void ReadFloatRow(const std::uint8_t* src, const TexelLayout& layout, std::size_
 
 TextureImage ReadTexels(const std::uint8_t* data, const TexelLayout& layout, int width, int height,
                         std::size_t row_bytes, bool first_row_on_top, const std::string& file) {
-  const bool bytes = layout.type == TexelLayout::Type::kByte;
+  const bool bytes = layout.type != TexelLayout::Type::kHalf && layout.type != TexelLayout::Type::kFloat;
   TextureImage image = NewTextureImage(width, height, layout.channels(), file);
   const std::size_t w = static_cast<std::size_t>(width);
   const std::size_t h = static_cast<std::size_t>(height);
@@ -70,11 +91,14 @@ TextureImage ReadTexels(const std::uint8_t* data, const TexelLayout& layout, int
     const std::size_t at = first_row_on_top ? h - 1 - y : y;
     if (as_stored) {
       std::memcpy(image.texels.data() + at * out_row, src, out_row);
+    } else if (layout.type == TexelLayout::Type::kPacked) {
+      ReadPackedRow(src, layout, w, image.texels.data() + at * out_row);
     } else if (bytes) {
       ReadByteRow(src, layout, w, image.texels.data() + at * out_row);
     } else {
       ReadFloatRow(src, layout, w, values.data() + at * out_row);
     }
+    RowsDone(static_cast<std::int64_t>(y + 1), height);
   }
   if (!bytes) {
     ToneMap(values, layout.channels(), 0, image.texels);

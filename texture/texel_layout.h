@@ -14,15 +14,20 @@ namespace texcube {
 // (DDS, KTX): components of one type, each of R, G, B and A taken from one
 // of them or absent. Absent colour reads 0; a picture without A has three
 // channels. Grey (and a lone red) reads its one component into R, G and B.
+// Packed texels are one little-endian word of `components` bytes, each
+// channel the bits under its mask scaled to 8 bits (R5G6B5, A4R4G4B4).
 struct TexelLayout {
-  enum class Type { kByte, kHalf, kFloat };
+  enum class Type { kByte, kHalf, kFloat, kPacked };
   Type type = Type::kByte;
-  int components = 4;                       // stored a texel
+  int components = 4;                       // stored a texel (bytes, for packed texels)
   std::array<int, 4> source = {0, 1, 2, 3};  // R, G, B, A; -1 when absent
   bool swap_bytes = false;                  // halves and floats of the other byte order
+  std::array<std::uint32_t, 4> masks{};     // packed texels' R, G, B, A
 
   int channels() const { return source[3] < 0 ? 3 : 4; }
-  std::size_t component_bytes() const { return type == Type::kByte ? 1 : type == Type::kHalf ? 2 : 4; }
+  std::size_t component_bytes() const {
+    return type == Type::kHalf ? 2 : type == Type::kFloat ? 4 : 1;
+  }
   std::size_t texel_bytes() const { return component_bytes() * static_cast<std::size_t>(components); }
 };
 

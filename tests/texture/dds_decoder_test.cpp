@@ -91,6 +91,38 @@ TEST(DdsDecoder, NamesHowTheFileStoresItsTexels) {
   }
 }
 
+// Channels narrower or wider than a byte, packed in a word: each scaled to
+// 8 bits, rounded to the nearest.
+TEST(DdsDecoder, PackedChannelsAreScaledToBytes) {
+  struct Packed {
+    std::uint32_t bits;
+    std::array<std::uint32_t, 4> masks;
+    bool alpha;
+    Bytes texel;  // little-endian
+    Bytes shown;
+    const char* pixel_format;
+  };
+  const std::vector<Packed> cases = {
+      {16, {0xF800, 0x07E0, 0x001F, 0}, false, {0x10, 0x84}, {132, 130, 132}, "R5G6B5"},
+      {16, {0xF800, 0x07E0, 0x001F, 0}, false, {0x1F, 0xF8}, {255, 0, 255}, "R5G6B5"},
+      {16, {0x7C00, 0x03E0, 0x001F, 0x8000}, true, {0x1F, 0x80}, {0, 0, 255, 255}, "A1R5G5B5"},
+      {16, {0x7C00, 0x03E0, 0x001F, 0}, false, {0xFF, 0xFF}, {255, 255, 255}, "R5G5B5"},
+      {16, {0x0F00, 0x00F0, 0x000F, 0xF000}, true, {0x21, 0x7F}, {255, 34, 17, 119}, "A4R4G4B4"},
+      {32, {0x3FF, 0xFFC00, 0x3FF00000, 0xC0000000}, true, {0xFF, 0x03, 0x00, 0x40}, {255, 0, 0, 85},
+       "A2B10G10R10"},
+  };
+  testing::TempDir dir;
+  for (const Packed& c : cases) {
+    DdsParts p = Masked(kRgb | (c.alpha ? kAlpha : 0), c.bits, c.masks, 0);
+    p.width = 1;
+    p.height = 1;
+    p.data = c.texel;
+    const TextureImage image = ReadTextureFile(dir.Write("p.dds", BuildDds(p)));
+    EXPECT_EQ(image.texels, c.shown) << c.pixel_format;
+    EXPECT_EQ(image.pixel_format, c.pixel_format);
+  }
+}
+
 // The 1 x 2 picture whose first row (on top, as DDS stores it) is red and
 // whose second is blue: the texture image holds the blue row first.
 TEST(DdsDecoder, FirstRowIsTheTopRow) {
@@ -251,7 +283,7 @@ TEST(DdsDecoder, RefusesWhatItCannotShowByName) {
   DdsParts mips = testing::BlockDds("DXT1", 4, 4, Bytes(64));
   mips.mip_count = 4;
   DdsParts huge = testing::BlockDds("DXT1", 40000, 4, Bytes(8));
-  DdsParts odd_masks = Masked(kRgb, 16, {0xF800, 0x7E0, 0x1F, 0}, 1);
+  DdsParts odd_masks = Masked(kRgb, 16, {0xF0F0, 0x0F00, 0x000F, 0}, 1);
   DdsParts short_blocks = testing::BlockDds("DXT5", 8, 8, Bytes(63));
   const Bytes header = BuildDds(testing::BlockDds("DXT1", 4, 4, {}));
   const std::vector<std::pair<Bytes, std::string>> cases = {
@@ -262,7 +294,7 @@ TEST(DdsDecoder, RefusesWhatItCannotShowByName) {
       {BuildDds(testing::BlockDds("ETC1", 4, 4, Bytes(8))), "the DDS pixel format ETC1 is not one texcube reads"},
       {BuildDds(testing::Dx10Dds(45, 4, 4, Bytes(64))), "the DDS file's DXGI format 45 is not one texcube reads"},
       {BuildDds(odd_masks),
-       "the DDS pixel format of 16 bits a texel with the masks 0000F800 000007E0 0000001F 00000000 (R, G, B, A) "
+       "the DDS pixel format of 16 bits a texel with the masks 0000F0F0 00000F00 0000000F 00000000 (R, G, B, A) "
        "is not one texcube reads"},
       {BuildDds(mips), "the DDS header counts 4 mip levels, where a 4 x 4 picture has at most 3"},
       {BuildDds(huge), "the image is 40000 x 4 pixels: its width is over the 32768 pixels a side that texcube accepts"},
