@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "image/tone_map.h"
+#include "tests/app/allocation_counter.h"
 #include "tests/support/dds_builder.h"
 #include "tests/support/independent_decode.h"
 #include "tests/support/picture_files.h"
@@ -285,6 +286,10 @@ TEST(DdsDecoder, RefusesWhatItCannotShowByName) {
   DdsParts huge = testing::BlockDds("DXT1", 40000, 4, Bytes(8));
   DdsParts odd_masks = Masked(kRgb, 16, {0xF0F0, 0x0F00, 0x000F, 0}, 1);
   DdsParts short_blocks = testing::BlockDds("DXT5", 8, 8, Bytes(63));
+  DdsParts lying = testing::Dx10Dds(2, 16384, 16384, Bytes(64));
+  DdsParts lying_cube = testing::Dx10Dds(98, 8192, 8192, Bytes(64));
+  lying_cube.misc_flag = 0x4;
+  lying_cube.mip_count = 14;
   const Bytes header = BuildDds(testing::BlockDds("DXT1", 4, 4, {}));
   const std::vector<std::pair<Bytes, std::string>> cases = {
       {BuildDds(volume), "the DDS file is a volume texture, which texcube does not show"},
@@ -300,11 +305,21 @@ TEST(DdsDecoder, RefusesWhatItCannotShowByName) {
       {BuildDds(huge), "the image is 40000 x 4 pixels: its width is over the 32768 pixels a side that texcube accepts"},
       {BuildDds(short_blocks), "the file is truncated: its 8 x 8 BC3 picture needs 64 bytes, but only 63 "
                                "follow the header"},
+      {BuildDds(lying), "the file is truncated: its 16384 x 16384 RGBA float picture needs 4294967296 bytes, but "
+                        "only 64 follow the header"},
+      {BuildDds(lying_cube), "the file is truncated: its 8192 x 8192 BC7 cube map with 14 mip levels needs "
+                             "536871072 bytes, but only 64 follow the header"},
       {Bytes(header.begin(), header.begin() + 100), "the file is truncated: its DDS header needs 128 bytes, the file has 100"},
       {Bytes(header.begin(), header.end() - 4) , "the file is truncated: its DDS header needs 128 bytes, the file has 124"},
   };
   testing::TempDir dir;
-  for (const auto& [bytes, reason] : cases) EXPECT_EQ(testing::RefusalReason(dir, "bad.dds", bytes), reason);
+  // Nothing of the size a header claims is allocated before the file is
+  // known to hold it.
+  for (const auto& [bytes, reason] : cases) {
+    test::ResetLargestAllocation();
+    EXPECT_EQ(testing::RefusalReason(dir, "bad.dds", bytes), reason);
+    EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 16) << reason;
+  }
 }
 
 }  // namespace

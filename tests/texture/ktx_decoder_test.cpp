@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image/tone_map.h"
+#include "tests/app/allocation_counter.h"
 #include "tests/support/ktx_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/texture/same_as_pil.h"
@@ -169,6 +170,10 @@ TEST(KtxDecoder, RefusesWhatItCannotShowByName) {
   Bytes bad_key_values = testing::BuildKtx(key_values);
   bad_key_values[64] = 200;
   const Bytes ktx2 = {0xAB, 'K', 'T', 'X', ' ', '2', '0', 0xBB, '\r', '\n', 0x1A, '\n', 0, 0, 0, 0};
+  KtxParts lying_size = Texels(0x1908, kFloat, 8192, 8192, {});
+  lying_size.data = {0, 0, 0, 16, 1, 2, 3, 4};  // 256 MiB, where floats take 1 GiB
+  KtxParts lying_data = Texels(0x1908, kByte, 8192, 8192, {});
+  lying_data.data = {0, 0, 0, 16, 1, 2, 3, 4};  // 256 MiB said, 4 bytes there
   const Bytes header = testing::BuildKtx(Texels(0x1908, kByte, 1, 1, {}));
   const std::vector<std::pair<Bytes, std::string>> cases = {
       {ktx2, "the file is a KTX 2 file, and KTX 2 is not supported yet (only KTX 1 is)"},
@@ -180,12 +185,19 @@ TEST(KtxDecoder, RefusesWhatItCannotShowByName) {
       {testing::BuildKtx(mips), "the KTX header counts 2 mip levels, where a 1 x 1 picture has at most 1"},
       {testing::BuildKtx(etc), "the KTX file's compressed format 0x8D64 is not one texcube reads"},
       {testing::BuildKtx(shorts), "the KTX file's texels of GL format 0x1908 and type 0x1403 are not ones texcube reads"},
+      {testing::BuildKtx(lying_size), "the KTX mip level 0 gives its size as 268435456 bytes, where its 8192 x "
+                                      "8192 RGBA float texels take 1073741824"},
+      {testing::BuildKtx(lying_data), "the file is truncated: its mip level 0 needs 268435456 bytes, but only 4 follow"},
       {bad_key_values, "a KTX key/value entry of 200 bytes runs past the key/value data"},
       {Bytes(header.begin(), header.begin() + 40), "the file is truncated: a KTX header needs 64 bytes, the file has 40"},
       {Bytes(header.begin(), header.begin() + 64), "the file is truncated: its mip level 0 needs 4 bytes, but only 0 follow"},
   };
   testing::TempDir dir;
-  for (const auto& [bytes, reason] : cases) EXPECT_EQ(testing::RefusalReason(dir, "bad.ktx", bytes), reason);
+  for (const auto& [bytes, reason] : cases) {
+    test::ResetLargestAllocation();
+    EXPECT_EQ(testing::RefusalReason(dir, "bad.ktx", bytes), reason);
+    EXPECT_LT(test::LargestAllocation(), std::size_t{1} << 16) << reason;
+  }
 }
 
 }  // namespace
