@@ -18,6 +18,7 @@ int FaceCount(const dds::Header& h, const std::string& file) {
   const bool volume = (h.caps2 & dds::kVolume) != 0 || ((h.flags & dds::kDepthFlag) != 0 && h.depth > 1) ||
                       (h.dx10 && h.dimension == dds::kTexture3d);
   if (volume) throw TextureError(file, "the DDS file is a volume texture, which texcube does not show");
+  if (h.dx10 && h.array_size == 0) throw TextureError(file, "the DDS header gives an array size of 0");
   if (h.dx10 && h.array_size != 1) {
     throw TextureError(file, "the DDS file is a texture array of " + std::to_string(h.array_size) +
                                  (h.array_size == 1 ? " element" : " elements") +

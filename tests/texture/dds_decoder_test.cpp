@@ -322,5 +322,19 @@ TEST(DdsDecoder, RefusesWhatItCannotShowByName) {
   }
 }
 
+// Every cut of a DX10 cube map of mip levels is refused.
+TEST(DdsDecoder, EveryCutIsRefused) {
+  DdsParts p = testing::Dx10Dds(71, 8, 8, Bytes(6 * (32 + 8 + 8 + 8), 5));
+  p.misc_flag = 0x4;
+  p.mip_count = 4;
+  const Bytes whole = BuildDds(p);
+  testing::TempDir dir;
+  EXPECT_EQ(ReadTextureFile(dir.Write("whole.dds", whole)).cube_faces.size(), 6u);
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    EXPECT_FALSE(testing::RefusalReason(dir, "cut.dds", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size))).empty())
+        << size;
+  }
+}
+
 }  // namespace
 }  // namespace texcube

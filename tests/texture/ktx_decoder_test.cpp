@@ -200,5 +200,21 @@ TEST(KtxDecoder, RefusesWhatItCannotShowByName) {
   }
 }
 
+// Every cut of a cube map of mip levels, with key/value data, is refused.
+TEST(KtxDecoder, EveryCutIsRefused) {
+  KtxParts p = Texels(0x1908, kByte, 2, 2, {});
+  p.faces = 6;
+  p.mip_levels = 2;
+  p.key_values = {kTopDown};
+  p.data = KtxLevels({std::vector<Bytes>(6, Bytes(16, 9)), std::vector<Bytes>(6, Bytes(4, 8))});
+  const Bytes whole = testing::BuildKtx(p);
+  testing::TempDir dir;
+  EXPECT_EQ(ReadTextureFile(dir.Write("whole.ktx", whole)).cube_faces.size(), 6u);
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    EXPECT_FALSE(testing::RefusalReason(dir, "cut.ktx", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size))).empty())
+        << size;
+  }
+}
+
 }  // namespace
 }  // namespace texcube
