@@ -16,10 +16,8 @@ constexpr std::size_t kDx10Bytes = 20;
 
 // Pixel-format flags.
 constexpr std::uint32_t kAlphaPixels = 0x1;
-constexpr std::uint32_t kAlphaOnly = 0x2;
 constexpr std::uint32_t kFourCc = 0x4;
 constexpr std::uint32_t kRgb = 0x40;
-constexpr std::uint32_t kYuv = 0x200;
 constexpr std::uint32_t kLuminance = 0x20000;
 // caps2: a cube map, its six faces (one bit each), a volume.
 constexpr std::uint32_t kCubeMap = 0x200;
