@@ -73,5 +73,17 @@ TEST(ConvertGpuFiles, ACubeMapFileIsWrittenAsFacesOrACross) {
                            "horizontal cross with --cross\n");
 }
 
+// Blocks in a cross's shape are decoded before the faces are cut.
+TEST(ConvertGpuFiles, BlocksInALayoutAreCutIntoFaces) {
+  TempDir dir;
+  const Bytes blocks = testing::SquishBlocks(Bytes(4 * 16 * 12, 200), 16, 12, squish::kDxt1);
+  const std::string dds = dir.Write("cross.dds", testing::BuildDds(testing::BlockDds("DXT1", 16, 12, blocks)));
+  ASSERT_EQ(RunConvert({"--faces", dds, dir.File("c")}).status, 0);
+  ASSERT_EQ(RunConvert({"--raw", dir.File("c_pz.png"), dir.File("pz.rgb")}).status, 0);
+  const std::uint8_t grey = DecodeBlocks(ReadTextureFile(dds), dds).texels.at(0);
+  EXPECT_NE(grey, 0);
+  EXPECT_EQ(ReadBytes(dir.File("pz.rgb")), Bytes(3 * 4 * 4, grey));
+}
+
 }  // namespace
 }  // namespace texcube::test
