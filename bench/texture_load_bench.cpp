@@ -8,6 +8,7 @@
 // (DecodePicture) and the bare library call (library_alone.h) on the file's
 // bytes already in memory, and reports `library_ratio`, the first over the
 // second: what our path adds to the library.
+// DDS and KTX rows compare against an RGBA image's copy.
 // BM_ConvertPeakRss runs texcube-convert on the 24-bit file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "gpu_inputs.h"
 #include "library_alone.h"
 #include "load_inputs.h"
 #include "texture/picture_reader.h"
@@ -36,6 +38,7 @@ namespace texcube::bench {
 namespace {
 
 constexpr std::size_t kImageBytes = std::size_t{3} * kSide * kSide;
+constexpr std::size_t kRgbaImageBytes = std::size_t{4} * kSide * kSide;
 using Clock = std::chrono::steady_clock;
 
 std::size_t FileSize(const std::string& path) {
@@ -46,7 +49,7 @@ std::size_t FileSize(const std::string& path) {
 
 // The least any loader does: the file's bytes into memory once, the image's
 // bytes into a new buffer once.
-void Floor(const std::string& path, const std::uint8_t* image) {
+void Floor(const std::string& path, const std::uint8_t* image, std::size_t image_bytes = kImageBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const std::size_t size = FileSize(path);
   std::unique_ptr<std::uint8_t[]> file(new std::uint8_t[size]);
@@ -57,8 +60,8 @@ void Floor(const std::string& path, const std::uint8_t* image) {
     done += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[kImageBytes]);
-  std::memcpy(out.get(), image, kImageBytes);
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[image_bytes]);
+  std::memcpy(out.get(), image, image_bytes);
   benchmark::DoNotOptimize(file.get());
   benchmark::DoNotOptimize(out.get());
   benchmark::ClobberMemory();
@@ -81,7 +84,7 @@ double Seconds(Clock::time_point start) {
 }
 
 const std::vector<std::uint8_t>& SomeImage() {
-  static const std::vector<std::uint8_t> image(kImageBytes, 0x5A);
+  static const std::vector<std::uint8_t> image(kRgbaImageBytes, 0x5A);
   return image;
 }
 
@@ -98,12 +101,13 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 
 enum class Library { None, Alone };
 
-void Load(benchmark::State& state, const std::string& path, Library library = Library::None) {
+void Load(benchmark::State& state, const std::string& path, Library library = Library::None,
+          std::size_t image_bytes = kImageBytes) {
   const std::vector<std::uint8_t> bytes = library == Library::Alone ? FileBytes(path) : std::vector<std::uint8_t>();
   double load_total = 0, floor_total = 0, library_total = 0, decode_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    Floor(path, SomeImage().data());
+    Floor(path, SomeImage().data(), image_bytes);
     floor_total += Seconds(start);
     if (library == Library::Alone) {
       start = Clock::now();
@@ -153,6 +157,14 @@ void BM_Load_TiffOneStripFile(benchmark::State& s) { Load(s, Inputs().tiff_one_s
 void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
 void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
 
+// DDS and KTX of 8-bit RGBA texels: the floor copies an RGBA image.
+void BM_Load_DdsRgbaFile(benchmark::State& s) {
+  Load(s, GpuFileInputs().dds_rgba, Library::None, kRgbaImageBytes);
+}
+void BM_Load_KtxRgbaFile(benchmark::State& s) {
+  Load(s, GpuFileInputs().ktx_rgba, Library::None, kRgbaImageBytes);
+}
+
 BENCHMARK(BM_Floor_Bmp24File)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Bmp24File)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_Rle8File)->Unit(benchmark::kMillisecond);
@@ -169,6 +181,8 @@ BENCHMARK(BM_Load_TiffRawFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_TiffOneStripFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_DdsRgbaFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_KtxRgbaFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of one texcube-convert run, in bytes, as GNU time
 // reports it. Not from our own wait4: a child spawned from this process

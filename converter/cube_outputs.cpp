@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "converter/decoded_texels.h"
 #include "converter/output_choice.h"
 #include "converter/write_texture.h"
 #include "core/face_loading.h"
@@ -12,11 +13,11 @@
 namespace texcube {
 namespace {
 
-// The pictures on disk, read as the viewer reads them, without their alpha:
-// the cube layouts cut and resample RGB texels.
+// The pictures on disk, read as the viewer reads them, GPU blocks decoded:
+// the cube layouts cut and resample texels.
 class DiskPictures final : public PictureSource {
  public:
-  TextureImage Read(const std::string& path) override { return ReadTextureFile(path); }
+  TextureImage Read(const std::string& path) override { return WithTexels(ReadTextureFile(path), path); }
   std::vector<std::string> FolderPictures(const std::string& folder) override {
     return PictureNamesIn(folder);
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "converter/cube_outputs.h"
+#include "converter/decoded_texels.h"
 #include "converter/output_choice.h"
 #include "converter/write_texture.h"
 #include "texture/format_names.h"
@@ -22,9 +23,9 @@ std::string Usage() {
          "       texcube-convert --faces IN PREFIX | --cross IN OUTPUT\n"
          "\n"
          "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-         "QVX texture, any other as a " + ContentFormatNames() + " picture\n"
-         "by its content) and writes the texture image to OUTPUT, in the form\n"
-         "OUTPUT asks for:\n"
+         "QVX texture, any other as a " + ContentFormatNames() + "\n"
+         "picture by its content) and writes the texture image to OUTPUT, in the\n"
+         "form OUTPUT asks for:\n"
          "\n"
          "  a file ending in .png    a PNG picture (8-bit RGB, or RGBA when the\n"
          "                           picture has alpha), for any image program\n"
@@ -43,9 +44,9 @@ std::string Usage() {
          "\n"
          "A cube map IN (a picture laid out as a cross, a strip or a panorama, or one\n"
          "file of a set of six named posx/negx..., px/nx..., right/left/top/bottom/\n"
-         "front/back or _rt/_lf/_up/_dn/_ft/_bk) is written as its six faces\n"
-         "PREFIX_px.png ... PREFIX_nz.png with --faces, or as a horizontal cross with\n"
-         "--cross, each OUTPUT as above.\n"
+         "front/back or _rt/_lf/_up/_dn/_ft/_bk, or a DDS or KTX cube map) is\n"
+         "written as its six faces PREFIX_px.png ... PREFIX_nz.png with --faces, or\n"
+         "as a horizontal cross with --cross, each OUTPUT as above.\n"
          "\n"
          "  --raw    write the pixel bytes alone (see above)\n"
          "  --faces  write a cube map's six faces as PNG pictures\n"
@@ -115,7 +116,12 @@ void Convert(const Arguments& arguments) {
       break;
   }
   const OutputChoice choice = ChooseOutput(arguments.input, arguments.output, arguments.raw);
-  WriteTexture(ReadTextureFile(arguments.input), arguments.output, choice);
+  const TextureImage image = ReadTextureFile(arguments.input);
+  if (!image.cube_faces.empty()) {
+    throw FileError(arguments.input, "it is a cube map of six faces: write them with --faces PREFIX, "
+                                     "or as a horizontal cross with --cross");
+  }
+  WriteTexture(WithTexels(image, arguments.input), arguments.output, choice);
 }
 
 }  // namespace

@@ -90,10 +90,23 @@ LoadedFaces FromNamedSet(PictureSource& files, const std::string& path,
   return ReadSix(files, path, paths);
 }
 
-LoadedFaces OnePictureAsCube(PictureSource& files, const FaceRequest& request,
+// A cube-map file (DDS, KTX) holds its six faces, whatever was asked.
+LoadedFaces FromCubeFile(const std::string& path, TextureImage picture, const FaceRequest& request) {
+  CheckFaces(picture.cube_faces, std::vector<std::string>(6, path), path);
+  FaceSet set;
+  set.file = path;
+  set.files = {path};
+  LoadedFaces loaded = AsCubeMap(std::move(set), std::move(picture.cube_faces));
+  if (!request.layout.empty()) {
+    loaded.note = "\"" + NameOf(path) + "\" holds a cube map's six faces: the layout " + request.layout +
+                  " is not used";
+  }
+  return loaded;
+}
+
+LoadedFaces OnePictureAsCube(PictureSource& files, TextureImage picture, const FaceRequest& request,
                              const LoadRules& rules) {
   const std::string& path = request.files[0];
-  TextureImage picture = files.Read(path);
   const auto shape = LayoutForShape(picture.width, picture.height);
   if (const auto forced = LayoutFromName(request.layout)) {
     if (shape != forced) {
@@ -101,6 +114,11 @@ LoadedFaces OnePictureAsCube(PictureSource& files, const FaceRequest& request,
                                 " picture is not a " + LayoutWords(*forced) +
                                 ": the layouts need " + LayoutShapesText());
     }
+  }
+  if (shape && picture.blocks) {
+    // Only the GL decodes blocks, and a layout is cut from texels.
+    throw FileError(path, "its " + SizeText(picture.width, picture.height) + " picture of " +
+                              picture.pixel_format + " blocks cannot be cut into a cube map's faces");
   }
   if (shape) return FromLayout(path, picture, *shape);
   try {
@@ -118,8 +136,11 @@ LoadedFaces OnePictureAsCube(PictureSource& files, const FaceRequest& request,
 
 LoadedFaces LoadFaces(PictureSource& files, const FaceRequest& request, const LoadRules& rules) {
   if (request.files.size() == 6) return ReadSix(files, request.files[0], request.files);
-  if (!request.cube) return OnSixFaces(request.files.at(0), files.Read(request.files.at(0)));
-  return OnePictureAsCube(files, request, rules);
+  const std::string& path = request.files.at(0);
+  TextureImage picture = files.Read(path);
+  if (picture.cube_faces.size() == kFaceCount) return FromCubeFile(path, std::move(picture), request);
+  if (!request.cube) return OnSixFaces(path, std::move(picture));
+  return OnePictureAsCube(files, std::move(picture), request, rules);
 }
 
 }  // namespace texcube

@@ -9,8 +9,9 @@
 #include "image/texture_image.h"
 
 // Reading what the cube is to show: one picture for all six faces, or a
-// cube map from six files, from one picture in a layout, or from a set of
-// six files named by a common scheme.
+// cube map from six files, from one picture in a layout, from a set of
+// six files named by a common scheme, or from one file that holds six
+// faces (DDS, KTX), which opens as a cube map whether or not one was asked.
 namespace texcube {
 
 struct FaceRequest {

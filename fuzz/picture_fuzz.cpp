@@ -1,13 +1,15 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
 // image out, exactly as a file the viewer reads (by content: BMP and TGA
 // through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
-// through libwebp, GIF through giflib, TIFF through libtiff): any input must
-// give an RGB or RGBA image of the size it states or be refused with
-// TextureError.
+// through libwebp, GIF through giflib, TIFF through libtiff, DDS and KTX
+// through our readers): any input must give an RGB or RGBA image of the
+// size it states or be refused with TextureError. GPU blocks must decode to
+// such an image or be refused, and a cube map's six faces be such images.
 #include <cstdint>
 #include <cstdlib>
 
 #include "fuzz/fuzz_size_limit.h"
+#include "texture/block_decode.h"
 #include "texture/picture_reader.h"
 #include "texture/texture_error.h"
 
@@ -32,14 +34,31 @@ void CheckWhole(int width, int height, std::size_t bytes, std::size_t channels) 
   }
 }
 
+// An image's texels, or its blocks decoded, or each of its six faces.
+void CheckImage(const texcube::TextureImage& image) {
+  if (image.channels != 3 && image.channels != 4) std::abort();
+  if (!image.cube_faces.empty()) {
+    if (image.cube_faces.size() != 6 || !image.texels.empty()) std::abort();
+    for (const texcube::TextureImage& face : image.cube_faces) CheckImage(face);
+    return;
+  }
+  if (image.blocks) {
+    if (!image.texels.empty() || image.blocks->levels.empty()) std::abort();
+    try {
+      CheckImage(texcube::DecodeBlocks(image, "fuzz"));
+    } catch (const texcube::TextureError&) {
+    }
+    return;
+  }
+  CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (ClaimsTooLarge(data, size)) return 0;
   try {
-    const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
-    if (image.channels != 3 && image.channels != 4) std::abort();
-    CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
+    CheckImage(texcube::DecodePicture(data, size, "fuzz"));
   } catch (const texcube::TextureError&) {
   }
   return 0;

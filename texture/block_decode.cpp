@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "texture/block_size.h"
+#include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -121,6 +122,7 @@ TextureImage DecodeBlocks(const TextureImage& image, const std::string& file) {
       DecodeBlock(picture, block, texels);
       Place(texels, 4 * bx, 4 * by, picture.first_row_on_top, out);
     }
+    RowsDone(static_cast<std::int64_t>(by + 1), static_cast<std::int64_t>(down));
   }
   return out;
 }

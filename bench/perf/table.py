@@ -130,7 +130,9 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "TiffDeflateFile": ("TIFF Deflate", None, "TIFFReadEncodedStrip"),
                    "TiffRawFile": ("TIFF uncompressed", None, "TIFFReadEncodedStrip"),
                    "TiffOneStripFile": ("TIFF Deflate, one strip", None, "TIFFReadEncodedStrip"),
-                   "QvxFile": ("QVX", 1.1, None)}
+                   "QvxFile": ("QVX", 1.1, None),
+                   "DdsRgbaFile": ("DDS RGBA 8", 1.5, None),
+                   "KtxRgbaFile": ("KTX RGBA 8", 1.5, None)}
 LIBRARY_TARGET = 1.05
 
 

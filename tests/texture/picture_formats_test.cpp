@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "tests/support/bmp_builder.h"
+#include "tests/support/dds_builder.h"
 #include "tests/support/gif_tiff_files.h"
+#include "tests/support/ktx_builder.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
 #include "tests/support/temp_dir.h"
@@ -54,6 +56,18 @@ std::vector<Seed> Seeds() {
   testing::TgaParts tga;
   tga.width = 2;
   tga.pixels = {0, 0, 0xFF, 0xFF, 0, 0};
+  testing::DdsParts dds;
+  dds.width = 2;
+  dds.height = 1;
+  dds.pf_flags = 0x40;  // RGB by masks
+  dds.bit_count = 24;
+  dds.masks = {0xFF0000, 0xFF00, 0xFF, 0};
+  dds.data = {0, 0, 0xFF, 0xFF, 0, 0};
+  testing::KtxParts ktx;
+  ktx.gl_format = 0x1907;  // RGB
+  ktx.gl_internal_format = 0x8051;
+  ktx.width = 2;
+  ktx.data = testing::KtxLevels({{{0xFF, 0, 0, 0, 0, 0xFF, 0, 0}}});  // rows padded to 4 bytes
   return {
       {"BMP", testing::BuildBmp(bmp)},
       {"PNG", testing::EncodePng(png)},
@@ -62,6 +76,8 @@ std::vector<Seed> Seeds() {
       {"GIF", testing::EncodeGif(gif)},
       {"TIFF", testing::EncodeTiff(tiff)},
       {"TGA", testing::BuildTga(tga)},
+      {"DDS", testing::BuildDds(dds)},
+      {"KTX", testing::BuildKtx(ktx)},
       {"QVX", testing::BuildQvx(2, 1, rgb)},
   };
 }
@@ -139,11 +155,11 @@ TEST(PictureFormats, EveryExtensionStepsThroughTheFolder) {
 }
 
 TEST(FormatNames, ReadInTheTablesOrder) {
-  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF or TGA");
-  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA or QVX");
+  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS or KTX");
+  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX or QVX");
   EXPECT_EQ(NotAPictureReason(),
-            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF or TGA file, or a "
-            "QVX texture named *.qvx)");
+            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS or KTX file, "
+            "or a QVX texture named *.qvx)");
 }
 
 // TGA has no signature: a header that could be one is taken only when no
