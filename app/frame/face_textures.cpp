@@ -190,9 +190,18 @@ std::optional<TexelValue> FaceTextures::TexelAt(int index, int column, int row) 
   const GLint x = std::min(stored_width - 1, column * stored_width / picture.width);
   GLint y = std::min(stored_height - 1, row * stored_height / picture.height);
   if (picture.upside_down) y = stored_height - 1 - y;
+  // The GL reads compressed texels only in whole 4 x 4 blocks (or what of
+  // one lies inside the picture): the texel's block comes back, for any
+  // picture alike.
+  const GLint block_x = x & ~3, block_y = y & ~3;
+  const GLint across = std::min(4, stored_width - block_x);
+  const GLint down = std::min(4, stored_height - block_y);
+  std::array<std::uint8_t, 4 * 16> block{};
+  glGetTextureSubImage(picture.object, 0, block_x, block_y, 0, across, down, 1, GL_RGBA,
+                       GL_UNSIGNED_BYTE, static_cast<GLsizei>(block.size()), block.data());
   TexelValue value;
-  glGetTextureSubImage(picture.object, 0, x, y, 0, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                       static_cast<GLsizei>(value.rgba.size()), value.rgba.data());
+  const std::size_t at = 4 * static_cast<std::size_t>((y - block_y) * across + (x - block_x));
+  std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), 4, value.rgba.begin());
   if (picture.floats) FloatsAt(picture, column, row, value);
   return value;
 }
