@@ -1,6 +1,7 @@
 // The kinds of picture a face texture object takes besides 8-bit texels:
-// GPU blocks as their file stores them, and float values shown through the
-// exposure. The object is bound and the context current for every call.
+// GPU blocks as their file stores them (decoded here when the GL lacks
+// their format), and float values shown through the exposure. The object is
+// bound and the context current for every call.
 #include "app/frame/face_textures.h"
 
 #include <cstddef>
@@ -10,6 +11,8 @@
 #include "app/frame/texture_upload.h"
 #include "image/size_text.h"
 #include "image/tone_map.h"
+#include "texture/block_decode.h"
+#include "texture/texture_error.h"
 
 namespace texcube {
 
@@ -18,24 +21,20 @@ const BlockFormatsOffered& FaceTextures::Offered() const {
   return *offered_;
 }
 
+// Blocks the GL takes cannot be scaled to fit its size limit as texels are;
+// BC6H and BC7 have no decoder of ours for a GL that lacks them.
 std::optional<std::string> FaceTextures::Refusal(const TextureImage& image,
                                                  GLint max_side) const {
-  const std::string refused =
-      "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
-  if (!image.blocks) {
-    if (!GlWouldTake(image.width, image.height, max_side)) return refused;
-    return std::nullopt;
+  const bool as_blocks = image.blocks && Offers(Offered(), image.blocks->format);
+  if (image.blocks && !as_blocks) {
+    const BlockFormat format = image.blocks->format;
+    if (format == BlockFormat::BC6H || format == BlockFormat::BC7) {
+      return std::string("OpenGL here does not take ") + BlockFormatName(format) + " textures";
+    }
   }
-  const BlockFormat format = image.blocks->format;
-  if (!Offers(Offered(), format)) {
-    return std::string("OpenGL here does not take ") + BlockFormatName(format) + " textures";
-  }
-  // Blocks cannot be scaled to fit as texels are.
-  if (image.width > max_side || image.height > max_side ||
-      !GlWouldTake(image.width, image.height, max_side)) {
-    return refused;
-  }
-  return std::nullopt;
+  const bool fits = !as_blocks || (image.width <= max_side && image.height <= max_side);
+  if (fits && GlWouldTake(image.width, image.height, max_side)) return std::nullopt;
+  return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
 }
 
 bool FaceTextures::Put(Picture& picture, const TextureImage& image, GLint max_side) {
@@ -56,8 +55,19 @@ bool FaceTextures::Put(Picture& picture, const TextureImage& image, GLint max_si
   return UploadTextureImage(image.texels, image.width, image.height, max_side, image.channels);
 }
 
-bool FaceTextures::PutBlocks(Picture& picture, const TextureImage& image, GLint) {
+// Where the GL lacks the format, BC1-BC5 go up as their texels, upright
+// and with a chain the GL builds, as any decoded picture.
+bool FaceTextures::PutBlocks(Picture& picture, const TextureImage& image, GLint max_side) {
   const BlockPicture& blocks = *image.blocks;
+  if (!Offers(Offered(), blocks.format)) {
+    try {
+      const TextureImage decoded = DecodeBlocks(image, "");
+      return UploadTextureImage(decoded.texels, decoded.width, decoded.height, max_side,
+                                decoded.channels);
+    } catch (const TextureError&) {
+      return false;
+    }
+  }
   if (!UploadBlocks(blocks, image.has_alpha())) return false;
   picture.upside_down = blocks.first_row_on_top;
   picture.own_levels = blocks.levels.size() > 1;

@@ -254,6 +254,38 @@ TEST_F(BlockFloatGlTest, ASingleLevelGetsAChainBuiltWhenMipmapsGoOn) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A GL without the S3TC or RGTC formats gets the texels the block decoder
+// gives, upright: the same pixels as the blocks themselves.
+TEST_F(BlockFloatGlTest, BlocksTheGlLacksAreDrawnAsTheirDecodedTexels) {
+  const struct {
+    const char* name;
+    int flags;
+    BlockFormat format;
+  } cases[] = {
+      {"BC1", squish::kDxt1, BlockFormat::BC1},
+      {"BC3", squish::kDxt5, BlockFormat::BC3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Squished s = Squish(TwoColoursABlock(), c.flags, c.format, true);
+    scene.textures.OfferBlockFormats({false, false, true});
+    ASSERT_EQ(Start(s.picture), std::nullopt);
+    glBindTexture(GL_TEXTURE_2D, scene.textures.ForFace(0));
+    GLint compressed = 1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    EXPECT_EQ(compressed, GL_FALSE) << "texels, not blocks";
+    DisplaySettings colours;
+    colours.alpha = AlphaView::Ignored;
+    Show(colours);
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        const std::uint8_t* texel = &s.decoded[4 * ((kSide - 1 - row) * kSide + column)];
+        EXPECT_EQ(Drawn(column, row, kSide), Rgb(texel)) << column << "," << row;
+      }
+    }
+  }
+}
+
 TEST_F(BlockFloatGlTest, AFormatTheGlLacksIsRefusedByNameAndLeavesThePictureShown) {
   const Squished s = Squish(TwoColoursABlock(), squish::kDxt1, BlockFormat::BC1, false);
   ASSERT_EQ(Start(s.picture), std::nullopt);
