@@ -73,7 +73,7 @@ void Viewer::ChangeExposure(int stops) {
   DisplaySettings next = display_;
   next.exposure = std::clamp(display_.exposure + stops, -kMostStops, kMostStops);
   std::string words = ExposureWords(next.exposure);
-  if (!faces_.stored.float_values) words += " (this picture has no float values)";
+  if (!faces_.stored.float_values) words += " (no float values here)";
   ChangeDisplay(next, words);
 }
 

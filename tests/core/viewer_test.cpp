@@ -594,7 +594,7 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
        [](ViewerRig& t) {
          EXPECT_EQ(t.p.renderer.display.exposure, 1);
          EXPECT_EQ(t.p.overlay.messages.back(),
-                   "exposure: +1 EV (this picture has no float values)");
+                   "exposure: +1 EV (no float values here)");
          EXPECT_EQ(t.p.window.frames, 1);
        }},
       {"Shift+E twice on a picture of float values",
