@@ -2,9 +2,10 @@
 // way the viewer shows it (the file read by ReadTextureFile, its blocks put
 // on the cube by FaceTextures, one frame drawn), against the floor: the
 // file's bytes read into memory and every level handed to
-// glCompressedTexImage2D from them. The two run in turns; `ratio` is the
-// first over the second. Needs an X display (bench/run runs it under its
-// Xvfb).
+// glCompressedTexImage2D from them. The two run in turns, after one round
+// of each untimed (the GL's first draw compiles its shaders); `ratio` is
+// the first over the second, `draw_ms` the frame's part of the first.
+// Needs an X display (bench/run runs it under its Xvfb).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "tests/app/gl_test_context.h"
 #include "tests/core/fake_window.h"
 #include "tests/support/temp_dir.h"
+#include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
 namespace texcube::bench {
@@ -141,16 +144,28 @@ struct Viewer {
     state.TextureWidth = state.TextureHeight = kSide;
     SetupScene(state, scene, 325, 306);
   }
-  double FirstFrame(const std::string& path) {
+  // The picture read, put up and shown; the reason when it was not.
+  std::optional<std::string> FirstFrame(const std::string& path) {
     const auto start = Clock::now();
-    const TextureImage picture = ReadTextureFile(path);
-    if (scene.textures.Replace({picture}, FaceSlots{}, FaceMapping::Repeated, state.ListBuilt)) {
-      return -1;
+    TextureImage picture;
+    try {
+      picture = ReadTextureFile(path);
+    } catch (const TextureError& error) {
+      return error.reason();
     }
+    if (auto refused =
+            scene.textures.Replace({picture}, FaceSlots{}, FaceMapping::Repeated, state.ListBuilt)) {
+      return refused;
+    }
+    const auto draw = Clock::now();
     Form_Paint(state, scene, gl);
     glFinish();
-    return Ms(start);
+    draw_ms = Ms(draw);
+    shown_ms = Ms(start);
+    return std::nullopt;
   }
+  double shown_ms = 0;
+  double draw_ms = 0;
   test::GlTestContext gl{325, 306};
   ViewerState state;
   CubeScene scene;
@@ -163,23 +178,25 @@ void BM_Bc7DdsFirstFrame(benchmark::State& bench) {
   Viewer viewer;
   GLuint floor_object = 0;
   glGenTextures(1, &floor_object);
-  double shown = 0, floor = 0;
+  Floor(path, dds.size(), floor_object);
+  if (const auto failed = viewer.FirstFrame(path)) {
+    bench.SkipWithError(failed->c_str());
+    return;
+  }
+  double shown = 0, drawn = 0, floor = 0;
   int n = 0;
   for (auto _ : bench) {
     // In turns, so that neither always finds the other's pages warm.
     if (n % 2 == 0) floor += Floor(path, dds.size(), floor_object);
-    const double frame = viewer.FirstFrame(path);
-    if (frame < 0) {
-      bench.SkipWithError("the GL did not take the BC7 picture");
-      break;
-    }
-    shown += frame;
+    viewer.FirstFrame(path);
+    shown += viewer.shown_ms;
+    drawn += viewer.draw_ms;
     if (n % 2 == 1) floor += Floor(path, dds.size(), floor_object);
     ++n;
   }
   glDeleteTextures(1, &floor_object);
-  if (n == 0) return;
   bench.counters["first_frame_ms"] = shown / n;
+  bench.counters["draw_ms"] = drawn / n;
   bench.counters["floor_ms"] = floor / n;
   bench.counters["ratio"] = shown / floor;
 }

@@ -201,12 +201,17 @@ BLOCK_START_TARGET = 1.2
 def block_rows(blocks):
     """A 4096 x 4096 BC7 DDS with its 13 mip levels: the file read, the
     blocks put on the cube and one frame drawn, against reading the file and
-    every level's glCompressedTexImage2D, in turns (one run of ten)."""
+    every level's glCompressedTexImage2D, in turns (one run of ten), and the
+    frame's own part."""
     first = named(blocks, "BM_Bc7DdsFirstFrame")
+    if first.get("error_occurred"):
+        return [Row("first frame of a 4096x4096 BC7 DDS: not measured, %s"
+                    % first.get("error_message", ""), "", "", "", "", None)]
     return [
         Row("first frame of a 4096x4096 BC7 DDS with its mip chain, ms",
             "%.1f" % first["first_frame_ms"], "%.1f" % first["floor_ms"], "%.3f" % first["ratio"],
             "<= %.1f" % BLOCK_START_TARGET, first["ratio"] <= BLOCK_START_TARGET),
+        Row("  the frame drawn in it, ms", "%.1f" % first["draw_ms"], "", "", "", None),
     ]
 
 
