@@ -51,6 +51,8 @@ enum class Action {
   ToggleFiltering,
   ToggleMipmaps,
   CycleTiling,
+  ExposureUp,
+  ExposureDown,
   // The texel under the pointer.
   PointerMoved,  // x, y: client pixels, x right and y down
   PointerLeft,

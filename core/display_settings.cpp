@@ -29,10 +29,14 @@ std::string FilteringWords(const DisplaySettings& settings) {
   return words + (settings.linear ? ", trilinear mipmaps" : ", nearest mipmap");
 }
 
+std::string ExposureWords(int exposure) {
+  return "exposure: " + std::string(exposure > 0 ? "+" : "") + std::to_string(exposure) + " EV";
+}
+
 std::vector<std::string> DisplayLines(const DisplaySettings& settings) {
   const std::string n = std::to_string(settings.tiling);
   return {AlphaWords(settings.alpha), ChannelWords(settings.channel), FilteringWords(settings),
-          "tiling: " + n + " x " + n};
+          "tiling: " + n + " x " + n, ExposureWords(settings.exposure)};
 }
 
 }  // namespace texcube

@@ -20,6 +20,7 @@ LoadedFaces OnSixFaces(const std::string& path, TextureImage picture) {
   loaded.set.files = {path};
   loaded.set.width = picture.width;
   loaded.set.height = picture.height;
+  loaded.set.stored = StoredFormatOf(picture);
   loaded.images.push_back(std::move(picture));
   return loaded;
 }
@@ -59,6 +60,7 @@ LoadedFaces ReadSix(PictureSource& files, const std::string& opened,
   FaceSet set;
   set.file = opened;
   set.files = paths;
+  set.stored = StoredFormatOf(faces[0]);
   return AsCubeMap(std::move(set), std::move(faces));
 }
 
@@ -72,6 +74,7 @@ LoadedFaces FromLayout(const std::string& path, const TextureImage& picture, Cub
   set.file = path;
   set.files = {path};
   set.layout = layout;
+  set.stored = StoredFormatOf(picture);
   return AsCubeMap(std::move(set), CutFaces(picture, layout));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stored_format.h"
 #include "image/cube_layout.h"
 
 // The pictures on the cube: six face slots, each naming one of the pictures.
@@ -41,6 +42,7 @@ struct FaceSet {
   int width = 0;                     // the picture's size, or a face's
   int height = 0;
   FaceSlots slots{};                 // all 0: the first picture on every face
+  StoredFormat stored;
 };
 
 }  // namespace texcube

@@ -56,12 +56,14 @@ std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines,
 
 std::vector<PictureLine> PictureLines(const FaceSet& faces) {
   const std::string size = SizeText(faces.width, faces.height);
-  if (faces.mapping != FaceMapping::CubeMap) return {{NameOf(faces.file), size}};
+  const PictureLine stored{StoredFormatWords(faces.stored), ""};
+  if (faces.mapping != FaceMapping::CubeMap) return {{NameOf(faces.file), size}, stored};
   if (faces.layout) {
     return {{NameOf(faces.file),
-             std::string("cube map: ") + LayoutWords(*faces.layout) + ", faces " + size}};
+             std::string("cube map: ") + LayoutWords(*faces.layout) + ", faces " + size},
+            stored};
   }
-  std::vector<PictureLine> lines{{"cube map of six files", "faces " + size}};
+  std::vector<PictureLine> lines{{"cube map of six files", "faces " + size}, stored};
   for (std::size_t face = 0; face < faces.files.size() && face < 6; ++face) {
     const char* name = FaceName(static_cast<Face>(face));
     lines.push_back({std::string(name) + " " + NameOf(faces.files[face]), ""});

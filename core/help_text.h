@@ -36,7 +36,8 @@ std::vector<HelpRow> HelpText(const std::vector<PictureLine>& picture_lines,
 
 // What the cube shows, by file name (not folder): "cat.png, 640 x 480"; for
 // a cube map cut from one picture its layout and face size; for six files
-// the face size, then each face's file.
+// the face size, then each face's file. After the first line, how the file
+// stores it: "PNG, RGB 8, 1 mip level".
 std::vector<PictureLine> PictureLines(const FaceSet& faces);
 
 // As wide as the widest key row.

@@ -9,6 +9,7 @@
 #include "core/display_settings.h"
 #include "core/face_set.h"
 #include "core/texel_pick.h"
+#include "core/texel_readout.h"
 #include "image/texture_image.h"
 
 namespace texcube {
@@ -29,11 +30,10 @@ class Renderer {
   // Samples the pictures as settings say (see core/display_settings.h); the
   // next frame shows it.
   virtual void SetDisplay(const DisplaySettings& settings) = 0;
-  // The stored value (R, G, B, A) of the texel of picture i at column and
-  // row, counted from its bottom-left corner as decoded; nothing when there
-  // is no such texel.
-  virtual std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column,
-                                                             int row) = 0;
+  // The stored value (R, G, B, A, and the float values of a picture that
+  // has them) of the texel of picture i at column and row, counted from its
+  // bottom-left corner as decoded; nothing when there is no such texel.
+  virtual std::optional<TexelValue> TexelAt(int picture, int column, int row) = 0;
   // Where the frame's projection puts the eye, for the texel pick.
   virtual PickEye Eye() const = 0;
   // Draws the frame on screen once more and gives back its pixels (RGB,

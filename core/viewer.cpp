@@ -78,6 +78,8 @@ void Viewer::Apply(const Command& command) {
     case Action::ToggleFiltering:
     case Action::ToggleMipmaps:
     case Action::CycleTiling:
+    case Action::ExposureUp:
+    case Action::ExposureDown:
     case Action::PointerMoved:
     case Action::PointerLeft:
     case Action::PrintTexel:

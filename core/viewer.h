@@ -63,7 +63,8 @@ class Viewer final : public CommandSink {
   // from the dialog; a file that cannot be read is reported and the dialog
   // opens again in its folder, until one loads or the user cancels. A cube
   // map request makes the viewer read pictures as cube maps from then on;
-  // the record holds the +X face until FirstPictureShown.
+  // the record holds the +X face until FirstPictureShown, and no texels
+  // for a picture of GPU blocks or float values, which the renderer takes.
   LoadOutcome ChooseFirstPicture(const FaceRequest& first);
   // The scene set-up has uploaded the record's picture: the decoded copy
   // goes, the faces show what was chosen and its files are watched.
@@ -96,6 +97,7 @@ class Viewer final : public CommandSink {
   void ApplyDisplayCommand(const Command& command);
   void ChangeDisplay(const DisplaySettings& settings, const std::string& words);
   void ShowChannel(ChannelView channel);
+  void ChangeExposure(int stops);
   std::string TexelUnderPointer();
   void UpdateReadout();
   void ForgetReadout();

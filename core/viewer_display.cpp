@@ -1,11 +1,16 @@
 // What the Viewer does to the way pictures are shown (alpha, channels,
-// filtering, mipmaps, tiling) and for the texel under the pointer.
+// filtering, mipmaps, tiling, exposure) and for the texel under the pointer.
+#include <algorithm>
+
 #include "core/texel_pick.h"
 #include "core/texel_readout.h"
 #include "core/viewer.h"
 
 namespace texcube {
 namespace {
+
+// 32 stops either way is far past the range of light any picture holds.
+constexpr int kMostStops = 32;
 
 AlphaView NextAlpha(AlphaView alpha) {
   switch (alpha) {
@@ -40,6 +45,8 @@ void Viewer::ApplyDisplayCommand(const Command& command) {
       next.tiling = display_.tiling % 3 + 1;
       return ChangeDisplay(next, "tiling: " + std::to_string(next.tiling) + " x " +
                                      std::to_string(next.tiling));
+    case Action::ExposureUp: return ChangeExposure(1);
+    case Action::ExposureDown: return ChangeExposure(-1);
     case Action::PointerMoved:
       pointer_ = std::array<int, 2>{command.x, command.y};
       return UpdateReadout();
@@ -58,6 +65,16 @@ void Viewer::ShowChannel(ChannelView channel) {
   DisplaySettings next = display_;
   next.channel = display_.channel == channel ? ChannelView::All : channel;
   ChangeDisplay(next, ChannelWords(next.channel));
+}
+
+// The setting changes on any picture, so that the next one with float
+// values shows at it; the line says when this one has none.
+void Viewer::ChangeExposure(int stops) {
+  DisplaySettings next = display_;
+  next.exposure = std::clamp(display_.exposure + stops, -kMostStops, kMostStops);
+  std::string words = ExposureWords(next.exposure);
+  if (!faces_.stored.float_values) words += " (no float values here)";
+  ChangeDisplay(next, words);
 }
 
 void Viewer::ChangeDisplay(const DisplaySettings& settings, const std::string& words) {
@@ -88,7 +105,7 @@ std::string Viewer::TexelUnderPointer() {
   const auto value = ports_.renderer.TexelAt(texel->picture, texel->column, texel->row);
   if (!value) return "";
   const char* face = faces_.mapping == FaceMapping::CubeMap ? FaceName(texel->face) : "all";
-  return TexelLine(face, texel->x, texel->y, *value);
+  return ReadoutLine(face, texel->x, texel->y, *value);
 }
 
 // A frame is drawn only when the line changes: moving over one texel, or

@@ -17,6 +17,10 @@ namespace {
 constexpr LoadRules kStepRules{false, true};
 constexpr LoadRules kOpenRules{true, true};
 
+// The record holds 8-bit texels as decoded; GPU blocks and float values go
+// up through the renderer once the scene is set up.
+bool InRecord(const TextureImage& picture) { return !picture.blocks && !picture.is_hdr(); }
+
 }  // namespace
 
 LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
@@ -30,7 +34,7 @@ LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
     try {
       first_ = LoadFaces(ports_.files, request, kOpenRules);
       source_ = request;
-      state_.TextureData = std::move(first_.images[0].texels);
+      if (InRecord(first_.images[0])) state_.TextureData = std::move(first_.images[0].texels);
       state_.TextureChannels = static_cast<std::uint8_t>(first_.images[0].channels);
       state_.TextureWidth = static_cast<float>(first_.images[0].width);
       state_.TextureHeight = static_cast<float>(first_.images[0].height);
@@ -49,9 +53,11 @@ LoadOutcome Viewer::ChooseFirstPicture(const FaceRequest& first) {
 
 void Viewer::FirstPictureShown() {
   faces_ = first_.set;
-  if (first_.images.size() > 1) {
-    // The scene set-up showed the +X face alone; now all six go up.
-    first_.images[0].texels = std::move(state_.TextureData);
+  const bool in_record = !state_.TextureData.empty();
+  if (first_.images.size() > 1 || !in_record) {
+    // The scene set-up showed the +X face alone, or nothing for a picture
+    // the record cannot hold; now every picture goes up as it is.
+    if (in_record) first_.images[0].texels = std::move(state_.TextureData);
     if (const auto refused = ports_.renderer.Upload(first_.images, faces_.slots, faces_.mapping)) {
       ports_.overlay.ShowMessage(CouldNotOpenLine(FileError(faces_.file, *refused)));
     }

@@ -70,14 +70,12 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
                                                  std::uint8_t& ListBuilt) {
   const GLint max_side = MaxTextureSide();
   for (const TextureImage& image : images) {
-    if (!GlWouldTake(image.width, image.height, max_side)) {
-      return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
-    }
+    if (auto refused = Refusal(image, max_side)) return refused;
   }
   // Objects are reused in place: the names the faces bind change only when
   // pictures come or go.
   const std::size_t pictures_before = pictures_.size();
-  bool alpha_before = false, alpha_now = false;
+  bool alpha_before = false, alpha_now = false, flips_changed = false;
   for (const Picture& p : pictures_) alpha_before = alpha_before || p.alpha;
   while (pictures_.size() < images.size()) {
     Picture picture;
@@ -88,13 +86,13 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     Picture& picture = pictures_[i];
     glBindTexture(GL_TEXTURE_2D, picture.object);
     const TextureImage& image = images[i];
-    if (!UploadTextureImage(image.texels, image.width, image.height, max_side, image.channels)) {
+    const bool flipped_before = picture.upside_down;
+    if (!Put(picture, image, max_side)) {
       return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
     }
     picture.width = image.width;
     picture.height = image.height;
-    picture.alpha = image.has_alpha();
-    picture.mipmapped = false;
+    flips_changed = flips_changed || picture.upside_down != flipped_before;
     picture.sampled.reset();
     alpha_now = alpha_now || picture.alpha;
     Sample(picture);
@@ -104,7 +102,8 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
   }
   pictures_.resize(images.size());
   if (alpha_now) MakeChecker();
-  if (pictures_.size() != pictures_before || slots != slots_ || mapping != mapping_ || alpha_now || alpha_before) {
+  if (pictures_.size() != pictures_before || slots != slots_ || mapping != mapping_ ||
+      alpha_now || alpha_before || flips_changed) {
     ListBuilt = 0;
   }
   slots_ = slots;
@@ -126,6 +125,7 @@ void FaceTextures::SetDisplay(const DisplaySettings& settings, std::uint8_t& Lis
 void FaceTextures::Sample(Picture& picture) {
   const DisplaySettings& d = display_;
   const std::optional<DisplaySettings>& was = picture.sampled;
+  if (picture.floats && picture.exposed != d.exposure) Expose(picture);
   if (d.mipmaps && !picture.mipmapped) {
     glGenerateMipmap(GL_TEXTURE_2D);
     picture.mipmapped = true;
@@ -177,8 +177,7 @@ void FaceTextures::MakeChecker() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
-std::optional<std::array<std::uint8_t, 4>> FaceTextures::TexelAt(int index, int column,
-                                                                 int row) const {
+std::optional<TexelValue> FaceTextures::TexelAt(int index, int column, int row) const {
   if (index < 0 || index >= static_cast<int>(pictures_.size())) return std::nullopt;
   const Picture& picture = pictures_[index];
   glBindTexture(GL_TEXTURE_2D, picture.object);
@@ -189,11 +188,22 @@ std::optional<std::array<std::uint8_t, 4>> FaceTextures::TexelAt(int index, int 
     return std::nullopt;
   }
   const GLint x = std::min(stored_width - 1, column * stored_width / picture.width);
-  const GLint y = std::min(stored_height - 1, row * stored_height / picture.height);
-  std::array<std::uint8_t, 4> rgba{};
-  glGetTextureSubImage(picture.object, 0, x, y, 0, 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                       static_cast<GLsizei>(rgba.size()), rgba.data());
-  return rgba;
+  GLint y = std::min(stored_height - 1, row * stored_height / picture.height);
+  if (picture.upside_down) y = stored_height - 1 - y;
+  // The GL reads compressed texels only in whole 4 x 4 blocks (or what of
+  // one lies inside the picture): the texel's block comes back, for any
+  // picture alike.
+  const GLint block_x = x & ~3, block_y = y & ~3;
+  const GLint across = std::min(4, stored_width - block_x);
+  const GLint down = std::min(4, stored_height - block_y);
+  std::array<std::uint8_t, 4 * 16> block{};
+  glGetTextureSubImage(picture.object, 0, block_x, block_y, 0, across, down, 1, GL_RGBA,
+                       GL_UNSIGNED_BYTE, static_cast<GLsizei>(block.size()), block.data());
+  TexelValue value;
+  const std::size_t at = 4 * static_cast<std::size_t>((y - block_y) * across + (x - block_x));
+  std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), 4, value.rgba.begin());
+  if (picture.floats) FloatsAt(picture, column, row, value);
+  return value;
 }
 
 }  // namespace texcube

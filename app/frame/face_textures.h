@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/frame/block_upload.h"
 #include "core/display_settings.h"
 #include "core/face_set.h"
+#include "core/texel_readout.h"
 #include "image/texture_image.h"
 
 namespace texcube {
@@ -30,20 +33,28 @@ class FaceTextures {
     return pictures_.empty() ? 0 : pictures_[slots_[face]].object;
   }
   FaceMapping mapping() const { return mapping_; }
+  // Whether face k's picture is stored first row on top (GPU blocks as
+  // their file keeps them), so the face turns its t coordinate over.
+  bool UpsideDown(int face) const {
+    return !pictures_.empty() && pictures_[slots_[face]].upside_down;
+  }
 
   // Replaces the pictures: images[i] goes into object i (made when there is
   // none yet, sampled as the settings say), and face k shows
-  // images[slots[k]]. mapping says how the pictures lie on the faces. A
-  // picture the GL would not take leaves everything as it was and comes back
-  // as the reason. ListBuilt drops to 0 when a face's object or the mapping
-  // changed; a picture with alpha recompiles it too.
+  // images[slots[k]]. mapping says how the pictures lie on the faces. GPU
+  // blocks go up as they are, with their own mip levels; float values show
+  // at the settings' exposure. A picture the GL would not take leaves
+  // everything as it was and comes back as the reason. ListBuilt drops to 0
+  // when a face's object, the mapping or a picture's row order changed; a
+  // picture with alpha recompiles it too.
   std::optional<std::string> Replace(const std::vector<TextureImage>& images,
                                      const FaceSlots& slots, FaceMapping mapping,
                                      std::uint8_t& ListBuilt);
 
   // Samples every object as settings say: the filters and wrap, the mip
-  // chain (built once for a picture, the first time it is asked for), the
-  // anisotropy, the channels through the texture swizzle.
+  // chain (the file's own, or built once for a picture the first time it is
+  // asked for), the anisotropy, the channels through the texture swizzle;
+  // float values shown again at a new exposure.
   void SetDisplay(const DisplaySettings& settings, std::uint8_t& ListBuilt);
   const DisplaySettings& display() const { return display_; }
 
@@ -56,8 +67,13 @@ class FaceTextures {
 
   // The stored value of a texel of picture i, column from the left and row
   // from the bottom of the picture as decoded (a picture fitted to the GL's
-  // size limit is read where the fit put that texel); R, G, B, A.
-  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) const;
+  // size limit is read where the fit put that texel); R, G, B, A as the GL
+  // holds them, and a picture's float values.
+  std::optional<TexelValue> TexelAt(int picture, int column, int row) const;
+
+  // What the GL takes of GPU blocks; read from its extensions the first
+  // time it is needed unless set here first (tests: a GL that lacks some).
+  void OfferBlockFormats(const BlockFormatsOffered& offered) { offered_ = offered; }
 
  private:
   struct Picture {
@@ -66,6 +82,13 @@ class FaceTextures {
     int height = 0;
     bool alpha = false;
     bool mipmapped = false;
+    bool upside_down = false;  // rows stored first row on top
+    bool own_levels = false;   // the file's mip chain, which the GL must not rebuild
+    // Float values, bottom row first as decoded, and the exposure the
+    // object's texels show them at.
+    std::shared_ptr<const std::vector<float>> floats;
+    int float_channels = 0;
+    int exposed = 0;
     // The sampling last set on the object; a new object has GL's defaults
     // until Sample sets them all.
     std::optional<DisplaySettings> sampled;
@@ -73,12 +96,23 @@ class FaceTextures {
 
   void Sample(Picture& picture);
   void MakeChecker();
+  // The kinds of picture (see face_pictures.cpp): why the GL would not
+  // take one, and one put into the object bound.
+  std::optional<std::string> Refusal(const TextureImage& image, GLint max_side) const;
+  bool Put(Picture& picture, const TextureImage& image, GLint max_side);
+  bool PutBlocks(Picture& picture, const TextureImage& image, GLint max_side);
+  bool PutFloatBlocks(Picture& picture, const TextureImage& image, GLint max_side);
+  bool PutFloats(Picture& picture, const TextureImage& image, GLint max_side);
+  void Expose(Picture& picture);
+  static void FloatsAt(const Picture& picture, int column, int row, TexelValue& value);
+  const BlockFormatsOffered& Offered() const;
 
   std::vector<Picture> pictures_;
   FaceSlots slots_{};
   FaceMapping mapping_ = FaceMapping::Repeated;
   DisplaySettings display_;
   GLuint checker_ = 0;
+  mutable std::optional<BlockFormatsOffered> offered_;
 };
 
 // The texture parameters of every picture on the cube at the start:

@@ -66,7 +66,9 @@ void ApplyModelTransform(ViewerState& s, const CubeScene& scene) {
   s.MatrixDirty = false;
 }
 
-void EmitFace(int face, FaceMapping mapping, bool composited) {
+// A picture stored first row on top turns t over, so it stands as a
+// decoded picture does (and, tiled, each copy does).
+void EmitFace(int face, FaceMapping mapping, bool composited, bool upside_down) {
   const Face which = kCubeFaces[face];
   for (int k = 4 * face; k < 4 * face + 4; ++k) {
     const CubeVertex& v = kCube[k];
@@ -75,7 +77,7 @@ void EmitFace(int face, FaceMapping mapping, bool composited) {
       glMultiTexCoord2f(GL_TEXTURE1, fixed.s * kCheckerRepeats, fixed.t * kCheckerRepeats);
     }
     const FaceCoordinates c = CoordinatesOnFace(mapping, which, v.x, v.y, v.z);
-    glTexCoord2f(c.s, c.t);
+    glTexCoord2f(c.s, upside_down ? 1 - c.t : c.t);
     glVertex3f(v.x, v.y, v.z);
   }
 }
@@ -123,7 +125,7 @@ void CompileCube(ViewerState& s, const FaceTextures& textures) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glBegin(GL_QUADS);
     for (; face < 6 && textures.ForFace(static_cast<int>(kCubeFaces[face])) == texture; ++face) {
-      EmitFace(face, textures.mapping(), composited);
+      EmitFace(face, textures.mapping(), composited, textures.UpsideDown(first));
     }
     glEnd();
     if (composited) EndComposite();

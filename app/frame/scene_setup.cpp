@@ -16,7 +16,9 @@ bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   scene.textures.CreateFirst(static_cast<int>(std::nearbyint(s.TextureWidth)),
                              static_cast<int>(std::nearbyint(s.TextureHeight)), s.TextureChannels);
-  const bool uploaded = UploadTexture(s, MaxTextureSide());
+  // An empty record is a picture of GPU blocks or float values: the Viewer
+  // puts it up through the renderer once the scene is set up.
+  const bool uploaded = s.TextureData.empty() || UploadTexture(s, MaxTextureSide());
   SetFixedTextureParameters();
   glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
   glEnable(GL_TEXTURE_2D);

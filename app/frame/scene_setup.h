@@ -11,7 +11,9 @@ namespace texcube {
 // frustum, the viewport for the client size and the base model-view
 // translation. Needs a current context. Returns false when the GL does not
 // take the texture (out of memory, or a texture image whose buffer does not
-// match its size); the state is then set up otherwise.
+// match its size); the state is then set up otherwise. An empty record
+// uploads nothing: its picture (GPU blocks, float values) goes up later
+// through FaceTextures::Replace.
 bool SetupScene(const ViewerState& s, CubeScene& scene, float client_width,
                 float client_height);
 

@@ -116,7 +116,7 @@ void MainWindow::SetDisplay(const DisplaySettings& settings) {
   SetDisplaySettings(scene_, state_, settings);
 }
 
-std::optional<std::array<std::uint8_t, 4>> MainWindow::TexelAt(int picture, int column, int row) {
+std::optional<TexelValue> MainWindow::TexelAt(int picture, int column, int row) {
   if (!MakeContextCurrent()) return std::nullopt;
   return scene_.textures.TexelAt(picture, column, row);
 }

@@ -52,7 +52,7 @@ class MainWindow : public Fl_Window,
                                     const FaceSlots& slots, FaceMapping mapping) override;
   void SetInside(bool inside, float fov_degrees) override;
   void SetDisplay(const DisplaySettings& settings) override;
-  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) override;
+  std::optional<TexelValue> TexelAt(int picture, int column, int row) override;
   PickEye Eye() const override;
   std::optional<TextureImage> ReadFrame() override;
 

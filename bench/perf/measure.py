@@ -35,6 +35,7 @@ class Programs:
         self.loading_bench = os.path.join(build_dir, "bench", "texture_load_bench")
         self.cube_bench = os.path.join(build_dir, "bench", "cube_bench")
         self.display_bench = os.path.join(build_dir, "bench", "display_bench")
+        self.block_start_bench = os.path.join(build_dir, "bench", "block_start_bench")
         self.build_dir = build_dir
         self.work_dir = work_dir
 

@@ -199,6 +199,28 @@ def display_rows(display):
     ]
 
 
+# The first frame of a BC7 DDS may cost at most a fifth more than reading
+# its file and handing its blocks to the GL.
+BLOCK_START_TARGET = 1.2
+
+
+def block_rows(blocks):
+    """A 4096 x 4096 BC7 DDS with its 13 mip levels: the file read, the
+    blocks put on the cube and one frame drawn, against reading the file and
+    every level's glCompressedTexImage2D, in turns (one run of ten), and the
+    frame's own part."""
+    first = named(blocks, "BM_Bc7DdsFirstFrame")
+    if first.get("error_occurred"):
+        return [Row("first frame of a 4096x4096 BC7 DDS: not measured, %s"
+                    % first.get("error_message", ""), "", "", "", "", None)]
+    return [
+        Row("first frame of a 4096x4096 BC7 DDS with its mip chain, ms",
+            "%.1f" % first["first_frame_ms"], "%.1f" % first["floor_ms"], "%.3f" % first["ratio"],
+            "<= %.1f" % BLOCK_START_TARGET, first["ratio"] <= BLOCK_START_TARGET),
+        Row("  the frame drawn in it, ms", "%.1f" % first["draw_ms"], "", "", "", None),
+    ]
+
+
 def core_rows(runs):
     """The viewer core's per-event math, as a share of one floor frame."""
     rows = []
@@ -246,6 +268,7 @@ def print_table(rows, runs):
           "call on the file's bytes),")
     print("the picture's PNG decode for the cube maps (one run of three), a plain frame for the "
           "display switch,")
+    print("the file read and glCompressedTexImage2D of every level for the BC7 DDS,")
     print("one reference frame at 325x306 (ns) for core, whose ratio is its share of that frame")
     print()
     for c in cells:
@@ -274,8 +297,9 @@ def main():
         progress("cube maps")
         cube = run_once(programs.cube_bench)
         display = run_once(programs.display_bench)
+        blocks = run_once(programs.block_start_bench)
         rows = (whole_process_rows(runs) + loading_rows(runs) + cube_rows(cube) +
-                display_rows(display) + core_rows(runs))
+                display_rows(display) + block_rows(blocks) + core_rows(runs))
     print_table(rows, args.runs)
 
 

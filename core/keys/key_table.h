@@ -34,6 +34,7 @@ enum KeyRowIndex {
   kFilterRow,
   kMipmapRow,
   kTilingRow,
+  kExposureRow,
   kPrintRow,
 };
 
@@ -56,13 +57,16 @@ inline constexpr KeyRow kKeyRows[] = {
     {"N", "nearest or linear filtering"},
     {"M", "mipmaps on and off"},
     {"T", "tile the picture 1, 2, 3 times"},
+    {"E", "exposure a stop up (Shift: down)"},
     {"P", "print the texel under the pointer"},
 };
 
 // One key of a row: a named key, or (Key::Character) the character a key
-// types. Shift changes only what the arrows do; a character is the same
-// with or without it, so a key pressed with Shift held by accident still
-// does what it says. A Ctrl binding takes Ctrl without Shift.
+// types. Shift changes only what the arrows and E do; any other character
+// is the same with or without it, so a key pressed with Shift held by
+// accident still does what it says. For E it is the Shift key that
+// decides, not the letter's case, which Caps Lock inverts. A Ctrl binding
+// takes Ctrl without Shift.
 struct KeyBinding {
   int row;
   Key key;
@@ -120,6 +124,8 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kMipmapRow, Key::Character, 'M', false, Action::ToggleMipmaps, Action::ToggleMipmaps},
     {kTilingRow, Key::Character, 't', false, Action::CycleTiling, Action::CycleTiling},
     {kTilingRow, Key::Character, 'T', false, Action::CycleTiling, Action::CycleTiling},
+    {kExposureRow, Key::Character, 'e', false, Action::ExposureUp, Action::ExposureDown},
+    {kExposureRow, Key::Character, 'E', false, Action::ExposureUp, Action::ExposureDown},
     {kPrintRow, Key::Character, 'p', false, Action::PrintTexel, Action::PrintTexel},
     {kPrintRow, Key::Character, 'P', false, Action::PrintTexel, Action::PrintTexel},
 };

@@ -48,5 +48,13 @@ TEST(FltkKeyMapping, ModifiersAreShiftCtrlAndAltOnly) {
   EXPECT_FALSE(locks.modifiers.shift || locks.modifiers.ctrl || locks.modifiers.alt);
 }
 
+// X types 'E' for E under Caps Lock and 'e' for Shift+E: the way is Shift's.
+TEST(FltkKeyMapping, CapsLockDoesNotTurnTheExposureKeyAround) {
+  EXPECT_EQ(CommandForKey(KeyStrokeFromFltk('e', "E", FL_CAPS_LOCK)), Action::ExposureUp);
+  EXPECT_EQ(CommandForKey(KeyStrokeFromFltk('e', "e", FL_CAPS_LOCK | FL_SHIFT)),
+            Action::ExposureDown);
+  EXPECT_EQ(CommandForKey(KeyStrokeFromFltk('e', "E", FL_SHIFT)), Action::ExposureDown);
+}
+
 }  // namespace
 }  // namespace texcube::test

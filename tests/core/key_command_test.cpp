@@ -64,6 +64,12 @@ TEST(KeyCommand, EveryKeyOfTheViewerGivesItsCommand) {
       {Typed('m'), Action::ToggleMipmaps},
       {Typed('t'), Action::CycleTiling},
       {Typed('P'), Action::PrintTexel},
+      // The Shift key decides E's way, not the letter's case: Caps Lock
+      // types 'E' without Shift and 'e' with it.
+      {Typed('e'), Action::ExposureUp},
+      {Typed('E', kShift), Action::ExposureDown},
+      {Typed('E'), Action::ExposureUp},
+      {Typed('e', kShift), Action::ExposureDown},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CommandForKey(c.press), c.command)

@@ -29,10 +29,14 @@ class MemoryRenderer final : public Renderer {
   }
   void SetDisplay(const DisplaySettings& settings) override { display = settings; }
   // Every texel of every picture reads as its own place: R its column, G
-  // its row, B the picture, A 255.
-  std::optional<std::array<std::uint8_t, 4>> TexelAt(int picture, int column, int row) override {
-    return std::array<std::uint8_t, 4>{std::uint8_t(column), std::uint8_t(row),
-                                       std::uint8_t(picture), 255};
+  // its row, B the picture, A 255; with float_channels set, the same as
+  // floats, R and G halved.
+  std::optional<TexelValue> TexelAt(int picture, int column, int row) override {
+    TexelValue value;
+    value.rgba = {std::uint8_t(column), std::uint8_t(row), std::uint8_t(picture), 255};
+    value.float_channels = float_channels;
+    value.floats = {column / 2.0f, row / 2.0f, float(picture), 1.0f};
+    return value;
   }
   PickEye Eye() const override { return eye; }
   std::optional<TextureImage> ReadFrame() override {
@@ -41,6 +45,7 @@ class MemoryRenderer final : public Renderer {
     return TextureImage{2, 1, {1, 2, 3, 4, 5, 6}};
   }
   bool refuse = false;
+  int float_channels = 0;
   bool frame_readable = true;
   int frames_read = 0;
   std::vector<std::vector<TextureImage>> uploads;

@@ -24,6 +24,23 @@ TextureImage Grey(int width, int height) {
   return {width, height, std::vector<std::uint8_t>(3 * static_cast<std::size_t>(width) * height, 0x80)};
 }
 
+// A 2 x 1 picture of float values, its texels shown at exposure 0.
+TextureImage FloatPicture() {
+  TextureImage picture{2, 1, {255, 128, 0, 0, 0, 0}};
+  picture.hdr = std::make_shared<const std::vector<float>>(std::vector<float>{4, 0.25f, 0, 0, 0, 0});
+  return picture;
+}
+
+// A 4 x 4 picture of BC1 blocks, no texels.
+TextureImage BlockPictureOnly() {
+  auto blocks = std::make_shared<BlockPicture>();
+  blocks->levels.push_back({4, 4, std::vector<std::uint8_t>(8)});
+  TextureImage picture;
+  picture.width = picture.height = 4;
+  picture.blocks = blocks;
+  return picture;
+}
+
 const std::vector<std::string> kSky = {"/sky/px.png", "/sky/nx.png", "/sky/py.png",
                                        "/sky/ny.png", "/sky/pz.png", "/sky/nz.png"};
 
@@ -42,6 +59,7 @@ struct ViewerRig {
     files.pictures["/pics/b.png"] = kGreen;
     files.pictures["good.bmp"] = kRedBlue;
     files.pictures["/pics/cross.png"] = Grey(8, 6);
+    files.pictures["/pics/sky.hdr"] = FloatPicture();
     for (const std::string& face : kSky) files.pictures[face] = Grey(4, 4);
     files.folder = {"px.png", "nx.png", "py.png", "ny.png", "pz.png", "nz.png", "notes.png"};
   }
@@ -112,6 +130,25 @@ TEST(Viewer, FirstPictureComesFromThePathOrTheDialogUntilOneLoadsOrCancel) {
     } else {
       EXPECT_TRUE(s.TextureData.empty());
     }
+  }
+}
+
+TEST(Viewer, AStartOnBlocksOrFloatValuesLeavesTheRecordEmptyAndUploadsThePictureAsItIs) {
+  for (const TextureImage& picture : {FloatPicture(), BlockPictureOnly()}) {
+    ViewerRig t;
+    t.files.pictures["/pics/first"] = picture;
+    StartInteraction(t.state, t.p.window);
+    ASSERT_EQ(t.viewer.ChooseFirstPicture(OnePicture("/pics/first")), LoadOutcome::Loaded);
+    EXPECT_TRUE(t.state.TextureData.empty()) << "the scene set-up uploads nothing";
+    EXPECT_EQ(t.state.TextureWidth, picture.width);
+    EXPECT_TRUE(t.p.renderer.uploads.empty());
+    t.state.hRC = &t.state;
+    t.viewer.FirstPictureShown();
+    ASSERT_EQ(t.p.renderer.uploads.size(), 1u);
+    const TextureImage& up = t.p.renderer.uploads[0].at(0);
+    EXPECT_EQ(up.hdr, picture.hdr);
+    EXPECT_EQ(up.blocks, picture.blocks);
+    EXPECT_EQ(up.texels, picture.texels);
   }
 }
 
@@ -549,7 +586,46 @@ TEST(ViewerCommands, EveryCommandDoesWhatItSays) {
          EXPECT_EQ(display, (std::vector<std::string>{"alpha: over a checkerboard",
                                                       "channels: all",
                                                       "filtering: linear, no mipmaps",
-                                                      "tiling: 2 x 2"}));
+                                                      "tiling: 2 x 2",
+                                                      "exposure: 0 EV"}));
+       }},
+      {"E on a picture without float values: the setting, and a word that it shows nothing",
+       nullptr, {Action::ExposureUp},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.display.exposure, 1);
+         EXPECT_EQ(t.p.overlay.messages.back(),
+                   "exposure: +1 EV (no float values here)");
+         EXPECT_EQ(t.p.window.frames, 1);
+       }},
+      {"Shift+E twice on a picture of float values",
+       [](ViewerRig& t) {
+         t.Apply({Action::OpenFile, std::string("/pics/sky.hdr")});
+         t.Apply({Action::ExposureDown});
+       },
+       {Action::ExposureDown},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.renderer.display.exposure, -2);
+         EXPECT_EQ(t.p.overlay.messages.back(), "exposure: -2 EV");
+       }},
+      {"E back to the start says 0",
+       [](ViewerRig& t) { t.Apply({Action::OpenFile, std::string("/pics/sky.hdr")});
+                          t.Apply({Action::ExposureDown}); },
+       {Action::ExposureUp},
+       [](ViewerRig& t) { EXPECT_EQ(t.p.overlay.messages.back(), "exposure: 0 EV"); }},
+      {"the float values under the pointer",
+       [](ViewerRig& t) { t.p.renderer.float_channels = 3; }, {Action::PointerMoved, 100, 50},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.overlay.readout, "face=all x=1 y=0 rgb=0.5,0,0 #010000");
+       }},
+      {"four float channels print with alpha",
+       [](ViewerRig& t) {
+         t.p.renderer.float_channels = 4;
+         t.Apply({Action::PointerMoved, 100, 50});
+       },
+       {Action::PrintTexel},
+       [](ViewerRig& t) {
+         EXPECT_EQ(t.p.overlay.printed,
+                   (std::vector<std::string>{"face=all x=1 y=0 rgba=0.5,0,0,1 #010000ff"}));
        }},
       {"the texel under the pointer", nullptr, {Action::PointerMoved, 100, 50},
        [](ViewerRig& t) {
