@@ -99,6 +99,7 @@ LoadedFaces FromCubeFile(const std::string& path, TextureImage picture, const Fa
   FaceSet set;
   set.file = path;
   set.files = {path};
+  set.stored = StoredFormatOf(picture);
   LoadedFaces loaded = AsCubeMap(std::move(set), std::move(picture.cube_faces));
   if (!request.layout.empty()) {
     loaded.note = "\"" + NameOf(path) + "\" holds a cube map's six faces: the layout " + request.layout +

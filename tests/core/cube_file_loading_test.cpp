@@ -20,6 +20,7 @@ TextureImage CubeFile(int side, int odd_face = -1) {
   TextureImage cube;
   cube.width = side;
   cube.height = side;
+  cube.format = "DDS";
   for (int f = 0; f < kFaceCount; ++f) {
     const int height = f == odd_face ? side + 1 : side;
     cube.cube_faces.push_back({side, height, std::vector<std::uint8_t>(3 * std::size_t(side * height), std::uint8_t(f))});
@@ -40,6 +41,7 @@ TEST(CubeFileLoading, SixFacesOfOneFileAreACubeMapWhateverWasAsked) {
     EXPECT_FALSE(loaded.set.layout);
     EXPECT_EQ(loaded.set.width, 4);
     EXPECT_TRUE(loaded.note.empty());
+    EXPECT_EQ(loaded.set.stored.format, "DDS");
     ASSERT_EQ(loaded.images.size(), 6u);
     for (int f = 0; f < kFaceCount; ++f) {
       EXPECT_EQ(loaded.images[static_cast<std::size_t>(loaded.set.slots[f])].texels[0], f) << "face " << f;
