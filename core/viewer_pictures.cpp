@@ -52,7 +52,8 @@ void Viewer::FirstPictureShown() {
   if (first_.images.size() > 1) {
     // The scene set-up showed the +X face alone; now all six go up.
     first_.images[0].texels = std::move(state_.TextureData);
-    if (const auto refused = ports_.renderer.Upload(first_.images, faces_.slots, faces_.mapping)) {
+    if (const auto refused =
+            ports_.renderer.Upload(std::move(first_.images), faces_.slots, faces_.mapping)) {
       ports_.overlay.ShowMessage(CouldNotOpenLine(FileError(faces_.file, *refused)));
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/display_settings.h"
+#include "app/frame/sliced_upload.h"
 #include "core/face_set.h"
 #include "image/texture_image.h"
 
@@ -36,10 +37,22 @@ class FaceTextures {
   // images[slots[k]]. mapping says how the pictures lie on the faces. A
   // picture the GL would not take leaves everything as it was and comes back
   // as the reason. ListBuilt drops to 0 when a face's object or the mapping
-  // changed; a picture with alpha recompiles it too.
+  // changed; a picture with alpha recompiles it too. An unfinished sliced
+  // upload is dropped.
   std::optional<std::string> Replace(const std::vector<TextureImage>& images,
                                      const FaceSlots& slots, FaceMapping mapping,
                                      std::uint8_t& ListBuilt);
+  // The same, but big 8-bit pictures go into objects of their own a slice
+  // at a time (UploadSlice) while the faces keep what they show.
+  std::optional<std::string> ReplaceInSlices(std::vector<TextureImage> images,
+                                             const FaceSlots& slots, FaceMapping mapping,
+                                             std::uint8_t& ListBuilt);
+  // The next slice of the pictures Replace began slicing; the faces switch
+  // to them with the last one (ListBuilt drops to 0). Whether slices remain.
+  bool UploadSlice(std::uint8_t& ListBuilt);
+  // All the slices left at once, for a frame that must show what Replace got.
+  void FinishUpload(std::uint8_t& ListBuilt);
+  bool uploading() const { return sliced_.active(); }
 
   // Samples every object as settings say: the filters and wrap, the mip
   // chain (built once for a picture, the first time it is asked for), the
@@ -73,12 +86,14 @@ class FaceTextures {
 
   void Sample(Picture& picture);
   void MakeChecker();
+  void SwitchTo(SlicedUpload::Finished done, std::uint8_t& ListBuilt);
 
   std::vector<Picture> pictures_;
   FaceSlots slots_{};
   FaceMapping mapping_ = FaceMapping::Repeated;
   DisplaySettings display_;
   GLuint checker_ = 0;
+  SlicedUpload sliced_;
 };
 
 // The texture parameters of every picture on the cube at the start:
