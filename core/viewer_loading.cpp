@@ -49,7 +49,9 @@ void Viewer::PictureReady(int id) {
     }
   }
   if (result->error) return Failed(std::move(change), *result->error);
-  PutOnCube(std::move(result->faces), change.request);  // the decoded copies went to the renderer
+  // The decoded copies the renderer left go after the frame that shows them:
+  // freeing 48 MiB takes milliseconds.
+  PutOnCube(std::move(result->faces), change.request);
   Succeeded(change);
 }
 

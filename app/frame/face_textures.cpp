@@ -121,10 +121,9 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
   return std::nullopt;
 }
 
-std::optional<std::string> FaceTextures::ReplaceInSlices(std::vector<TextureImage> images,
-                                                         const FaceSlots& slots,
-                                                         FaceMapping mapping,
-                                                         std::uint8_t& ListBuilt) {
+std::optional<std::string> FaceTextures::ReplaceInSlices(
+    std::vector<TextureImage>&& images, const FaceSlots& slots, FaceMapping mapping,
+    std::uint8_t& ListBuilt) {
   const GLint max_side = MaxTextureSide();
   if (!SlicedUpload::Worth(images, max_side)) return Replace(images, slots, mapping, ListBuilt);
   if (auto refused = ProxyRefusal(images, max_side)) return refused;

@@ -43,11 +43,12 @@ class FaceTextures {
                                      const FaceSlots& slots, FaceMapping mapping,
                                      std::uint8_t& ListBuilt);
   // The same, but big 8-bit pictures go into objects of their own a slice
-  // at a time (UploadSlice) while the faces keep what they show.
-  std::optional<std::string> ReplaceInSlices(std::vector<TextureImage> images,
+  // at a time (UploadSlice) while the faces keep what they show; their
+  // texels are taken over.
+  std::optional<std::string> ReplaceInSlices(std::vector<TextureImage>&& images,
                                              const FaceSlots& slots, FaceMapping mapping,
                                              std::uint8_t& ListBuilt);
-  // The next slice of the pictures Replace began slicing; the faces switch
+  // The next slice of what ReplaceInSlices began; the faces switch
   // to them with the last one (ListBuilt drops to 0). Whether slices remain.
   bool UploadSlice(std::uint8_t& ListBuilt);
   // All the slices left at once, for a frame that must show what Replace got.

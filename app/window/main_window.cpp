@@ -136,7 +136,7 @@ void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 // goes up whole into the storage it replaces, which llvmpipe takes in less
 // time than it needs to make a second texture's storage (32 against 45 ms
 // for 4096 x 4096, bench/slice_bench.cpp).
-std::optional<std::string> MainWindow::Upload(std::vector<TextureImage> images,
+std::optional<std::string> MainWindow::Upload(std::vector<TextureImage>&& images,
                                               const FaceSlots& slots, FaceMapping mapping) {
   if (!MakeContextCurrent()) return std::string("the window is closing");
   if (state_.Spinning || state_.Dragging) {

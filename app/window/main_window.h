@@ -49,7 +49,7 @@ class MainWindow : public Fl_Window,
   void CopyToClipboard(const std::string& text) override;
 
   // Renderer
-  std::optional<std::string> Upload(std::vector<TextureImage> images,
+  std::optional<std::string> Upload(std::vector<TextureImage>&& images,
                                     const FaceSlots& slots, FaceMapping mapping) override;
   void SetInside(bool inside, float fov_degrees) override;
   void SetDisplay(const DisplaySettings& settings) override;

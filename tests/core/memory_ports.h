@@ -16,7 +16,7 @@ namespace texcube::test {
 
 class MemoryRenderer final : public Renderer {
  public:
-  std::optional<std::string> Upload(std::vector<TextureImage> images,
+  std::optional<std::string> Upload(std::vector<TextureImage>&& images,
                                     const FaceSlots& slots, FaceMapping how) override {
     if (refuse) return std::string("the GL is out of memory");
     uploads.push_back(std::move(images));
