@@ -44,7 +44,9 @@ std::string Refusal(int width, int height) {
 // The proxy's answer for every picture before any is touched.
 std::optional<std::string> ProxyRefusal(const std::vector<TextureImage>& images, GLint max_side) {
   for (const TextureImage& image : images) {
-    if (!GlWouldTake(image.width, image.height, max_side)) return Refusal(image.width, image.height);
+    if (!GlWouldTake(image.width, image.height, max_side)) {
+      return Refusal(image.width, image.height);
+    }
   }
   return std::nullopt;
 }

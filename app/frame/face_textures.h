@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/display_settings.h"
 #include "app/frame/sliced_upload.h"
+#include "core/display_settings.h"
 #include "core/face_set.h"
 #include "image/texture_image.h"
 
@@ -51,7 +51,8 @@ class FaceTextures {
   // The next slice of what ReplaceInSlices began; the faces switch
   // to them with the last one (ListBuilt drops to 0). Whether slices remain.
   bool UploadSlice(std::uint8_t& ListBuilt);
-  // All the slices left at once, for a frame that must show what Replace got.
+  // All the slices left at once, for a frame that must show the pictures
+  // ReplaceInSlices was given.
   void FinishUpload(std::uint8_t& ListBuilt);
   bool uploading() const { return sliced_.active(); }
 

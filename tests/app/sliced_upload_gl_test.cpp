@@ -46,11 +46,10 @@ TextureImage Ramp(int width, int height, int channels) {
 }
 
 TextureImage Solid(int width, int height, std::uint32_t rgb) {
-  TextureImage image{width, height, {}};
-  for (int k = 0; k < width * height; ++k) {
-    image.texels.insert(image.texels.end(), {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8),
-                                             std::uint8_t(rgb)});
-  }
+  const std::uint8_t texel[3] = {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8),
+                                 std::uint8_t(rgb)};
+  TextureImage image{width, height, std::vector<std::uint8_t>(std::size_t{3} * width * height)};
+  for (std::size_t k = 0; k < image.texels.size(); ++k) image.texels[k] = texel[k % 3];
   return image;
 }
 
@@ -245,6 +244,31 @@ TEST_F(SlicedFacesTest, ANewerPictureDropsTheUnfinishedOneAndItsObject) {
     EXPECT_EQ(Centre(), kSmall) << "the dropped picture never lands; frame " << frame;
   }
   EXPECT_EQ(LiveTextures().size(), shown.size()) << "the dropped object is gone";
+}
+
+// Six faces of half a slice each go up one a step after the storage's, and
+// switch together, each face to the picture its slot names.
+TEST_F(SlicedFacesTest, SixFacesSwitchTogetherEachToItsSlotsPicture) {
+  window.DrawFrame();
+  const auto grey = [](int picture) { return std::uint8_t(0x10 * (picture + 1)); };
+  std::vector<TextureImage> faces;
+  for (int k = 0; k < 6; ++k) faces.push_back(Solid(kWide, kRowsPerSlice / 2, grey(k) * 0x10101u));
+  const FaceSlots slots{5, 4, 3, 2, 1, 0};
+  ASSERT_FALSE(scene.textures.ReplaceInSlices(std::move(faces), slots, FaceMapping::CubeMap,
+                                              state.ListBuilt));
+  for (int step = 0; step < 6; ++step) {
+    EXPECT_TRUE(scene.textures.UploadSlice(state.ListBuilt)) << "step " << step;
+    EXPECT_EQ(scene.textures.mapping(), FaceMapping::Repeated) << "step " << step;
+  }
+  EXPECT_FALSE(scene.textures.UploadSlice(state.ListBuilt));
+  EXPECT_EQ(scene.textures.mapping(), FaceMapping::CubeMap);
+  for (int face = 0; face < 6; ++face) {
+    const int picture = slots[face];
+    EXPECT_EQ(StoredTexels(scene.textures.ForFace(face), kWide, kRowsPerSlice / 2, 3)[0],
+              grey(picture)) << "face " << face;
+    EXPECT_EQ(scene.textures.TexelAt(picture, 3, 3),
+              (std::array<std::uint8_t, 4>{grey(picture), grey(picture), grey(picture), 0xFF}));
+  }
 }
 
 TEST_F(SlicedFacesTest, ASmallPictureGoesUpAtOnce) {
