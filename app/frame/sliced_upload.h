@@ -49,8 +49,8 @@ class SlicedUpload {
 
   // Drops any unfinished upload, then makes the objects for images with
   // their storage; false when the GL refuses one, and nothing is left.
-  // Making the storage is a long slice's work on llvmpipe (45 ms for 4096 x
-  // 4096, zeroed), so the first Step after it sends nothing.
+  // Making the storage is a frame's work of its own on llvmpipe (45 ms for
+  // 4096 x 4096, in one call), so the first Step after it sends nothing.
   bool Begin(std::vector<TextureImage> images, const FaceSlots& slots, FaceMapping mapping,
              GLint max_side, SliceRoute route);
   bool active() const { return !pending_.empty(); }
