@@ -21,8 +21,10 @@ class Renderer {
   virtual ~Renderer() = default;
   // Puts images on the faces the slots name (slot k shows images[slots[k]]),
   // replacing what they showed. Nothing on success; otherwise the reason, and
-  // the faces show what they showed before.
-  virtual std::optional<std::string> Upload(const std::vector<TextureImage>& images,
+  // the faces show what they showed before. The renderer may take images
+  // over (a big picture may go on reaching the GL over the next frames);
+  // what it leaves is the caller's to free, after the frame that shows them.
+  virtual std::optional<std::string> Upload(std::vector<TextureImage>&& images,
                                             const FaceSlots& slots, FaceMapping mapping) = 0;
   // From outside the cube (the start) or from its centre, looking along -z
   // with a vertical field of view of fov_degrees; the next frame shows it.

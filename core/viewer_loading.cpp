@@ -43,12 +43,15 @@ void Viewer::PictureReady(int id) {
   if (Closing(state_)) return;
   const FaceSet& set = result->faces.set;
   if (!result->error) {
-    if (auto refused = ports_.renderer.Upload(result->faces.images, set.slots, set.mapping)) {
+    if (auto refused =
+            ports_.renderer.Upload(std::move(result->faces.images), set.slots, set.mapping)) {
       result->error = FileError(change.request.files.at(0), *refused);
     }
   }
   if (result->error) return Failed(std::move(change), *result->error);
-  PutOnCube(std::move(result->faces), change.request);  // the decoded copies go: the GL has its own
+  // The decoded copies the renderer left go after the frame that shows them:
+  // freeing 48 MiB takes milliseconds.
+  PutOnCube(std::move(result->faces), change.request);
   Succeeded(change);
 }
 

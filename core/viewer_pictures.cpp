@@ -58,7 +58,8 @@ void Viewer::FirstPictureShown() {
     // The scene set-up showed the +X face alone, or nothing for a picture
     // the record cannot hold; now every picture goes up as it is.
     if (in_record) first_.images[0].texels = std::move(state_.TextureData);
-    if (const auto refused = ports_.renderer.Upload(first_.images, faces_.slots, faces_.mapping)) {
+    if (const auto refused = ports_.renderer.Upload(std::move(first_.images), faces_.slots,
+                                                         faces_.mapping)) {
       ports_.overlay.ShowMessage(CouldNotOpenLine(FileError(faces_.file, *refused)));
     }
   }

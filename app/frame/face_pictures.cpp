@@ -34,7 +34,7 @@ std::optional<std::string> FaceTextures::Refusal(const TextureImage& image,
   }
   const bool fits = !as_blocks || (image.width <= max_side && image.height <= max_side);
   if (fits && GlWouldTake(image.width, image.height, max_side)) return std::nullopt;
-  return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
+  return NotTakenReason(image.width, image.height);
 }
 
 bool FaceTextures::Put(Picture& picture, const TextureImage& image, GLint max_side) {

@@ -65,13 +65,21 @@ void FaceTextures::CreateFirst(int width, int height, int channels) {
   mapping_ = FaceMapping::Repeated;
 }
 
+// Every picture's answer before any is touched.
+std::optional<std::string> FaceTextures::Refusals(const std::vector<TextureImage>& images,
+                                                  GLint max_side) const {
+  for (const TextureImage& image : images) {
+    if (auto refused = Refusal(image, max_side)) return refused;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>& images,
                                                  const FaceSlots& slots, FaceMapping mapping,
                                                  std::uint8_t& ListBuilt) {
   const GLint max_side = MaxTextureSide();
-  for (const TextureImage& image : images) {
-    if (auto refused = Refusal(image, max_side)) return refused;
-  }
+  if (auto refused = Refusals(images, max_side)) return refused;
+  sliced_.Cancel();
   // Objects are reused in place: the names the faces bind change only when
   // pictures come or go.
   const std::size_t pictures_before = pictures_.size();
@@ -88,7 +96,7 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     const TextureImage& image = images[i];
     const bool flipped_before = picture.upside_down;
     if (!Put(picture, image, max_side)) {
-      return "OpenGL did not take its " + SizeText(image.width, image.height) + " texture";
+      return NotTakenReason(image.width, image.height);
     }
     picture.width = image.width;
     picture.height = image.height;
@@ -109,6 +117,51 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
   slots_ = slots;
   mapping_ = mapping;
   return std::nullopt;
+}
+
+std::optional<std::string> FaceTextures::ReplaceInSlices(
+    std::vector<TextureImage>&& images, const FaceSlots& slots, FaceMapping mapping,
+    std::uint8_t& ListBuilt) {
+  const GLint max_side = MaxTextureSide();
+  if (!SlicedUpload::Worth(images, max_side)) return Replace(images, slots, mapping, ListBuilt);
+  if (auto refused = Refusals(images, max_side)) return refused;
+  const int width = images.front().width, height = images.front().height;
+  if (!sliced_.Begin(std::move(images), slots, mapping, max_side, RouteOffered())) {
+    return NotTakenReason(width, height);
+  }
+  return std::nullopt;
+}
+
+bool FaceTextures::UploadSlice(std::uint8_t& ListBuilt) {
+  if (!sliced_.active()) return false;
+  if (!sliced_.Step()) return true;
+  SwitchTo(sliced_.Take(), ListBuilt);
+  return false;
+}
+
+void FaceTextures::FinishUpload(std::uint8_t& ListBuilt) {
+  while (UploadSlice(ListBuilt)) {
+  }
+}
+
+// The objects sliced into replace all the faces' objects at once.
+void FaceTextures::SwitchTo(SlicedUpload::Finished done, std::uint8_t& ListBuilt) {
+  for (const Picture& p : pictures_) glDeleteTextures(1, &p.object);
+  pictures_.clear();
+  for (const SlicedUpload::Picture& sliced : done.pictures) {
+    Picture picture;
+    picture.object = sliced.object;
+    picture.width = sliced.width;
+    picture.height = sliced.height;
+    picture.alpha = sliced.alpha;
+    glBindTexture(GL_TEXTURE_2D, picture.object);
+    Sample(picture);
+    if (picture.alpha) MakeChecker();
+    pictures_.push_back(picture);
+  }
+  slots_ = done.slots;
+  mapping_ = done.mapping;
+  ListBuilt = 0;
 }
 
 void FaceTextures::SetDisplay(const DisplaySettings& settings, std::uint8_t& ListBuilt) {
@@ -178,6 +231,9 @@ void FaceTextures::MakeChecker() {
 }
 
 std::optional<TexelValue> FaceTextures::TexelAt(int index, int column, int row) const {
+  // While slices go up the faces show pictures the caller has replaced, and
+  // the new ones are not on show yet: neither is named.
+  if (sliced_.active()) return std::nullopt;
   if (index < 0 || index >= static_cast<int>(pictures_.size())) return std::nullopt;
   const Picture& picture = pictures_[index];
   glBindTexture(GL_TEXTURE_2D, picture.object);

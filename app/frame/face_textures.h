@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/frame/block_upload.h"
+#include "app/frame/sliced_upload.h"
 #include "core/display_settings.h"
 #include "core/face_set.h"
 #include "core/texel_readout.h"
@@ -46,10 +47,24 @@ class FaceTextures {
   // at the settings' exposure. A picture the GL would not take leaves
   // everything as it was and comes back as the reason. ListBuilt drops to 0
   // when a face's object, the mapping or a picture's row order changed; a
-  // picture with alpha recompiles it too.
+  // picture with alpha recompiles it too. An unfinished sliced upload is
+  // dropped.
   std::optional<std::string> Replace(const std::vector<TextureImage>& images,
                                      const FaceSlots& slots, FaceMapping mapping,
                                      std::uint8_t& ListBuilt);
+  // The same, but big 8-bit pictures go into objects of their own a slice
+  // at a time (UploadSlice) while the faces keep what they show; their
+  // texels are taken over.
+  std::optional<std::string> ReplaceInSlices(std::vector<TextureImage>&& images,
+                                             const FaceSlots& slots, FaceMapping mapping,
+                                             std::uint8_t& ListBuilt);
+  // The next slice of what ReplaceInSlices began; the faces switch
+  // to them with the last one (ListBuilt drops to 0). Whether slices remain.
+  bool UploadSlice(std::uint8_t& ListBuilt);
+  // All the slices left at once, for a frame that must show the pictures
+  // ReplaceInSlices was given.
+  void FinishUpload(std::uint8_t& ListBuilt);
+  bool uploading() const { return sliced_.active(); }
 
   // Samples every object as settings say: the filters and wrap, the mip
   // chain (the file's own, or built once for a picture the first time it is
@@ -99,6 +114,8 @@ class FaceTextures {
   // The kinds of picture (see face_pictures.cpp): why the GL would not
   // take one, and one put into the object bound.
   std::optional<std::string> Refusal(const TextureImage& image, GLint max_side) const;
+  std::optional<std::string> Refusals(const std::vector<TextureImage>& images,
+                                      GLint max_side) const;
   bool Put(Picture& picture, const TextureImage& image, GLint max_side);
   bool PutBlocks(Picture& picture, const TextureImage& image, GLint max_side);
   bool PutFloatBlocks(Picture& picture, const TextureImage& image, GLint max_side);
@@ -106,6 +123,7 @@ class FaceTextures {
   void Expose(Picture& picture);
   static void FloatsAt(const Picture& picture, int column, int row, TexelValue& value);
   const BlockFormatsOffered& Offered() const;
+  void SwitchTo(SlicedUpload::Finished done, std::uint8_t& ListBuilt);
 
   std::vector<Picture> pictures_;
   FaceSlots slots_{};
@@ -113,6 +131,7 @@ class FaceTextures {
   DisplaySettings display_;
   GLuint checker_ = 0;
   mutable std::optional<BlockFormatsOffered> offered_;
+  SlicedUpload sliced_;
 };
 
 // The texture parameters of every picture on the cube at the start:

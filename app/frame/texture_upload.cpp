@@ -6,6 +6,7 @@
 
 #include "app/frame/gl_errors.h"
 #include "image/box_scale.h"
+#include "image/size_text.h"
 
 namespace texcube {
 namespace {
@@ -61,6 +62,10 @@ bool GlWouldTake(GLint width, GLint height, GLint max_side) {
   GLint taken = 0;
   glGetTexLevelParameteriv(GL_PROXY_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &taken);
   return taken != 0;
+}
+
+std::string NotTakenReason(int width, int height) {
+  return "OpenGL did not take its " + SizeText(width, height) + " texture";
 }
 
 }  // namespace texcube

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/viewer_state.h"
@@ -24,6 +25,10 @@ bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GL
 // this size (each side fitted to max_side first), so that a refused one
 // leaves the current image in place instead of an undefined one.
 bool GlWouldTake(GLint width, GLint height, GLint max_side);
+
+// "OpenGL did not take its W x H texture": why a picture is not shown when
+// the GL refuses it.
+std::string NotTakenReason(int width, int height);
 
 // The largest side the GL takes.
 GLint MaxTextureSide();

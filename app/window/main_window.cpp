@@ -52,8 +52,33 @@ float MainWindow::ClientWidth() const { return static_cast<float>(w()); }
 float MainWindow::ClientHeight() const { return static_cast<float>(h()); }
 
 // The same path as a paint event, which knows whether a context exists.
+// Each frame drawn on request carries one slice of a big picture going up.
 void MainWindow::DrawFrame() {
-  if (surface_ != nullptr) surface_->flush();
+  if (surface_ == nullptr) return;
+  if (MakeContextCurrent()) KeepUploading(scene_.textures.UploadSlice(state_.ListBuilt));
+  surface_->flush();
+}
+
+// While slices remain the loop does not sleep: the idle call sends them
+// when no spin sends frames, and once the last is in the loop sleeps again.
+void MainWindow::KeepUploading(bool slices_remain) {
+  if (!slices_remain) {
+    Fl::remove_idle(OnUploadIdle, this);
+  } else if (!Fl::has_idle(OnUploadIdle, this)) {
+    Fl::add_idle(OnUploadIdle, this);
+  }
+}
+
+// A cube standing still shows the old picture until the switch: only the
+// frame after the last slice is drawn, so the upload costs little more than
+// its slices.
+void MainWindow::OnUploadIdle(void* data) {
+  MainWindow& window = *static_cast<MainWindow*>(data);
+  if (window.state_.Spinning) return;
+  if (!window.MakeContextCurrent()) return window.KeepUploading(false);
+  const bool remain = window.scene_.textures.UploadSlice(window.state_.ListBuilt);
+  window.KeepUploading(remain);
+  if (!remain) window.surface_->flush();
 }
 
 bool MainWindow::MakeContextCurrent() {
@@ -85,6 +110,7 @@ void MainWindow::CreateRenderContext() {
 
 void MainWindow::Close() {
   state_.QuitRequested = true;
+  KeepUploading(false);
   overlay_.SetSurface(nullptr);
   if (state_.hRC != nullptr) {
     // Hands the context back to FLTK for deletion. The context is the one
@@ -105,9 +131,17 @@ void MainWindow::ToggleFullscreen() {
 
 void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 
-std::optional<std::string> MainWindow::Upload(const std::vector<TextureImage>& images,
+// A moving cube gets a big picture in slices, so that no frame of the
+// motion waits for it. Standing still, nothing on screen moves: the picture
+// goes up whole into the storage it replaces, which llvmpipe takes in less
+// time than it needs to make a second texture's storage (32 against 45 ms
+// for 4096 x 4096, bench/slice_bench.cpp).
+std::optional<std::string> MainWindow::Upload(std::vector<TextureImage>&& images,
                                               const FaceSlots& slots, FaceMapping mapping) {
   if (!MakeContextCurrent()) return std::string("the window is closing");
+  if (state_.Spinning || state_.Dragging) {
+    return scene_.textures.ReplaceInSlices(std::move(images), slots, mapping, state_.ListBuilt);
+  }
   return scene_.textures.Replace(images, slots, mapping, state_.ListBuilt);
 }
 
@@ -135,6 +169,10 @@ void MainWindow::SetInside(bool inside, float fov_degrees) {
 
 std::optional<TextureImage> MainWindow::ReadFrame() {
   if (surface_ == nullptr || state_.hRC == nullptr) return std::nullopt;
+  // The frame read back shows the pictures the Viewer last put up.
+  surface_->make_current();
+  scene_.textures.FinishUpload(state_.ListBuilt);
+  KeepUploading(false);
   FrameCapture& capture = surface_->capture();
   capture.Request(surface_->w(), surface_->h());
   DrawFrame();

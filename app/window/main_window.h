@@ -35,7 +35,8 @@ class MainWindow : public Fl_Window,
   // ViewerWindow
   float ClientWidth() const override;
   float ClientHeight() const override;
-  // A frame now, when there is a context to draw it with.
+  // A frame now, when there is a context to draw it with; it carries the
+  // next slice of a big picture going up (see app/frame/sliced_upload.h).
   void DrawFrame() override;
 
   // WindowControls
@@ -48,7 +49,7 @@ class MainWindow : public Fl_Window,
   void CopyToClipboard(const std::string& text) override;
 
   // Renderer
-  std::optional<std::string> Upload(const std::vector<TextureImage>& images,
+  std::optional<std::string> Upload(std::vector<TextureImage>&& images,
                                     const FaceSlots& slots, FaceMapping mapping) override;
   void SetInside(bool inside, float fov_degrees) override;
   void SetDisplay(const DisplaySettings& settings) override;
@@ -72,6 +73,8 @@ class MainWindow : public Fl_Window,
 
  private:
   static void OnClose(Fl_Widget* widget, void*);
+  static void OnUploadIdle(void* data);
+  void KeepUploading(bool slices_remain);
   int HandleKeysAndWheel(int event);
   bool MakeContextCurrent();
 

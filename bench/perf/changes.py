@@ -1,8 +1,7 @@
 """Picture changes while the cube spins: nothing waits for a
 decode, a neighbour decoded ahead costs its upload alone, a held PageDown
-shows its last press, and what reading ahead costs in memory.
-
-usage: changes.py BUILD_DIR [--runs N], under tests/with-xvfb."""
+shows its last press, and what reading ahead costs in memory. Rows of
+table.py (bench/run --only changes runs them alone)."""
 
 import os
 import shutil
@@ -11,13 +10,15 @@ import subprocess
 import tempfile
 import time
 
-from xwin import find_window, focus, press_key, spin_drag
+from xwin import KeySender, find_window, focus, press_key, spin_drag
 
 # Long enough for a 4096 x 4096 PNG's decode and upload on a slow machine:
 # the gap is the longest from the key press over this long.
 CHANGE_WINDOW_S = 3.0
 # Time for both neighbours to be decoded ahead.
 PREFETCH_S = 3.0
+# Longer than a 4096 x 4096 upload of a picture decoded ahead, in slices or not.
+SETTLE_S = 1.0
 HELD_S = 5.0
 PRESSES_PER_S = 30
 
@@ -30,14 +31,23 @@ def _folder(programs, pictures):
     return folder, sorted(os.path.join(folder, n) for n in os.listdir(folder))
 
 
-def _upload_floor_ms(programs, picture):
-    floor = subprocess.run(programs.replace_floor(picture, 3) + ["--upload-only"],
+def _floor_ms(programs, picture, *options):
+    floor = subprocess.run(programs.replace_floor(picture, 3) + list(options),
                            capture_output=True, text=True, check=True)
     return float(floor.stdout)
 
 
-def _wait_swap(run, before, timeout_s=60.0):
-    run.wait_swaps_past(before, timeout_s)
+def decode_and_upload_ms(programs, picture):
+    """The texture library's decode of picture and glTexImage2D of it, in a
+    process of its own: the least a change to a picture not read ahead costs."""
+    return _floor_ms(programs, picture)
+
+
+def _last_frame_ns(run, before):
+    """The end of the last frame once the change is over: the cube stands
+    still, so nothing but the change draws."""
+    run.wait_swaps_past(before, 60.0)
+    time.sleep(SETTLE_S)
     return run.counters().last_ns
 
 
@@ -63,22 +73,25 @@ def longest_gap_ms(programs, png):
 
 def prefetched_step_ms(programs, png_a, png_b):
     """(viewer ms, upload floor ms, ratio): PageDown to a neighbour decoded
-    ahead, key to the next frame after the change (the cube stands still, so
-    the change's own frame is the next), against glTexImage2D of it alone."""
+    ahead, key to the frame that shows it (the cube stands still, so it is
+    the last), against glTexImage2D of it alone."""
+    keys = KeySender()
     folder, paths = _folder(programs, [png_a, png_b])
     try:
         with programs.run(programs.viewer(paths[0])) as run:
             run.wait_first_frame()
             focus(find_window(run.pid))
+            page_down = keys.keycode("Next")
             pairs = []
             for _ in range(3):
                 time.sleep(PREFETCH_S)
                 before = run.counters().swaps
                 start = time.monotonic_ns()
-                press_key("Next")
-                viewer = (_wait_swap(run, before) - start) / 1e6
-                pairs.append((viewer, _upload_floor_ms(programs, paths[0])))
+                keys.press(page_down)
+                viewer = (_last_frame_ns(run, before) - start) / 1e6
+                pairs.append((viewer, _floor_ms(programs, paths[0], "--upload-only")))
     finally:
+        keys.close()
         shutil.rmtree(folder)
     return (statistics.median(v for v, _ in pairs), statistics.median(f for _, f in pairs),
             statistics.median(v / f for v, f in pairs))
@@ -123,41 +136,3 @@ def prefetch_peak_growth_mib(programs, png_a, png_b):
         finally:
             shutil.rmtree(folder)
     return (peaks[1] - peaks[0]) / (1024 * 1024)
-
-
-def main():
-    """Prints each run's figures."""
-    import argparse
-
-    from inputs import make_inputs
-    from launch import use_fresh_home
-    from measure import Programs
-
-    parser = argparse.ArgumentParser()
-    parser.add_argument("build_dir")
-    parser.add_argument("--runs", type=int, default=3)
-    args = parser.parse_args()
-    work = tempfile.mkdtemp(prefix="texcube-changes-")
-    try:
-        use_fresh_home(work)
-        pictures = make_inputs(work)
-        programs = Programs(args.build_dir, work)
-        a, b = pictures["png4096a"], pictures["png4096b"]
-        for run in range(args.runs):
-            gap = longest_gap_ms(programs, a)
-            step, upload, ratio = prefetched_step_ms(programs, a, b)
-            held, _, _ = held_page_down_ms(programs, [a, b] * 4)
-            growth = prefetch_peak_growth_mib(programs, a, b)
-            floor = subprocess.run(programs.replace_floor(a, 3), capture_output=True, text=True,
-                                   check=True)
-            print("run %d: longest gap %.1f ms; prefetched PageDown %.1f ms, upload alone %.1f ms, "
-                  "ratio %.3f; held PageDown, last press to its frame %.1f ms, decode + upload "
-                  "%.1f ms; peak RSS with two neighbours read ahead %+.1f MiB"
-                  % (run + 1, gap, step, upload, ratio, held, float(floor.stdout), growth),
-                  flush=True)
-    finally:
-        shutil.rmtree(work)
-
-
-if __name__ == "__main__":
-    main()

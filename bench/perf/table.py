@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The performance table of bench/run: texcube against its floors.
 
-usage: table.py BUILD_DIR [--runs N]
+usage: table.py BUILD_DIR [--runs N] [--only changes]
 
 Runs under the X server that tests/with-xvfb started. Every row is the median
 of N runs (5 unless told); in each run the viewer and its floor are measured
@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 
+import changes
 from inputs import make_inputs
 from launch import use_fresh_home
 from measure import (IDLE_S, REPLACEMENTS_FOR_MEMORY, START_SIZE, Programs, replace_ms,
@@ -26,6 +27,8 @@ from microbench import run_once
 
 BIG_SIZE = (1280, 960)
 RGB_4096_BYTES = 4096 * 4096 * 3
+# llvmpipe keeps an RGB texture in four bytes a texel.
+TEXTURE_4096_BYTES = 4096 * 4096 * 4
 MIB = 1024 * 1024
 # Start-up may cost at most a tenth more than the raw Xlib + GLX reference.
 START_UP_TARGET = 1.10
@@ -59,7 +62,18 @@ def measure_run(i, programs, pictures):
                       lambda: start_up(programs, programs.floor(big, idle=True)))
     row["replace"] = replace_ms(programs, big)
     row["replacements"] = replacement_peak_growth(programs, small, big)
+    row.update(measure_changes(programs, pictures))
     return row
+
+
+def measure_changes(programs, pictures):
+    """One run of the rows of picture changes while the viewer runs."""
+    a, b = pictures["png4096a"], pictures["png4096b"]
+    return {"gap": changes.longest_gap_ms(programs, a),
+            "step": changes.prefetched_step_ms(programs, a, b),
+            "held": (changes.held_page_down_ms(programs, [a, b] * 4)[0],
+                     changes.decode_and_upload_ms(programs, a)),
+            "prefetch": changes.prefetch_peak_growth_mib(programs, a, b)}
 
 
 class Row:
@@ -110,6 +124,30 @@ def whole_process_rows(runs):
     rows.append(Row("peak RSS after %d replacements minus 1, MiB" % REPLACEMENTS_FOR_MEMORY,
                     "%.1f" % (growth / MIB), "", "", "< 10 MiB", growth < 10 * MIB))
     return rows
+
+
+def change_rows(runs):
+    """Picture changes while the cube spins or stands: what a frame waits,
+    what reading ahead saves, and what it costs in memory."""
+    gap = median_of(runs, lambda r: r["gap"])
+    step_ratio = median_of(runs, lambda r: r["step"][2])
+    held_ratio = median_of(runs, lambda r: r["held"][0] / r["held"][1])
+    growth = median_of(runs, lambda r: r["prefetch"])
+    growth_target = (2 * RGB_4096_BYTES + TEXTURE_4096_BYTES) / MIB
+    return [
+        Row("longest frame gap spinning, F5 on 4096x4096 PNG until shown, ms", "%.1f" % gap,
+            "", "", "<= 50 ms", gap <= 50),
+        Row("PageDown to a 4096x4096 PNG read ahead, key to frame, ms",
+            "%.1f" % median_of(runs, lambda r: r["step"][0]),
+            "%.1f" % median_of(runs, lambda r: r["step"][1]), "%.3f" % step_ratio, "<= 1.2",
+            step_ratio <= 1.2),
+        Row("PageDown held 5 s at %d/s over 4096x4096 PNGs, last press to its frame, ms"
+            % changes.PRESSES_PER_S, "%.1f" % median_of(runs, lambda r: r["held"][0]),
+            "%.1f" % median_of(runs, lambda r: r["held"][1]), "%.3f" % held_ratio, "<= 1.2",
+            held_ratio <= 1.2),
+        Row("peak RSS with two 4096x4096 neighbours read ahead minus none, MiB",
+            "%.1f" % growth, "", "", "<= %.0f MiB" % growth_target, growth <= growth_target),
+    ]
 
 
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
@@ -263,7 +301,8 @@ def print_table(rows, runs):
     print("renderer: %s (Xvfb)" % renderer())
     print("medians of %d runs, ratio taken within each run; floor: bench/reference (raw Xlib "
           "+ GLX) for spin, start-up, idle and memory," % runs)
-    print("decoding the file and glTexImage2D over the old image for replace,")
+    print("decoding the file and glTexImage2D over the old image for replace and a held PageDown "
+          "(glTexImage2D alone for a picture read ahead),")
     print("reading the file and writing the image for load (or the format library's bare "
           "call on the file's bytes),")
     print("the picture's PNG decode for the cube maps (one run of three), a plain frame for the "
@@ -280,12 +319,21 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("build_dir")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", choices=["changes"],
+                        help="the rows of picture changes alone")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="texcube-bench-") as work_dir:
         use_fresh_home(work_dir)
         programs = Programs(os.path.abspath(args.build_dir), work_dir)
         progress("generating pictures in %s" % work_dir)
         pictures = make_inputs(work_dir)
+        if args.only == "changes":
+            runs = []
+            for i in range(args.runs):
+                progress("run %d of %d" % (i + 1, args.runs))
+                runs.append(measure_changes(programs, pictures))
+            print_table(change_rows(runs), args.runs)
+            return
         # Fresh binaries and libraries start from a cold page cache once;
         # that first start belongs to no row.
         start_up(programs, programs.viewer(pictures["bmp256"]))
@@ -298,8 +346,8 @@ def main():
         cube = run_once(programs.cube_bench)
         display = run_once(programs.display_bench)
         blocks = run_once(programs.block_start_bench)
-        rows = (whole_process_rows(runs) + loading_rows(runs) + cube_rows(cube) +
-                display_rows(display) + block_rows(blocks) + core_rows(runs))
+        rows = (whole_process_rows(runs) + change_rows(runs) + loading_rows(runs) +
+                cube_rows(cube) + display_rows(display) + block_rows(blocks) + core_rows(runs))
     print_table(rows, args.runs)
 
 

@@ -1,5 +1,6 @@
 """Driving a program's window from outside with xdotool, as a user would."""
 
+import ctypes
 import subprocess
 import time
 
@@ -76,3 +77,39 @@ def focus(window):
 def press_key(key):
     """One key to the window that has the focus (see focus)."""
     _xdotool("key", key)
+
+
+class KeySender:
+    """Keys sent through XTest over a connection opened beforehand: a timing
+    started just before press counts no process start (xdotool's own takes
+    about 5 ms before its key goes out), only the key's way to the window
+    that has the focus."""
+
+    def __init__(self):
+        self._x11 = ctypes.CDLL("libX11.so.6")
+        self._xtst = ctypes.CDLL("libXtst.so.6")
+        self._x11.XOpenDisplay.restype = ctypes.c_void_p
+        self._x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._x11.XStringToKeysym.restype = ctypes.c_ulong
+        self._x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self._x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self._x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self._x11.XFlush.argtypes = [ctypes.c_void_p]
+        self._x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self._display = self._x11.XOpenDisplay(None)
+        if not self._display:
+            raise RuntimeError("cannot open the display for XTest")
+
+    def keycode(self, key):
+        """The keycode of a keysym name ("Next"), to look up before a timing."""
+        return self._x11.XKeysymToKeycode(self._display, self._x11.XStringToKeysym(key.encode()))
+
+    def press(self, keycode):
+        self._xtst.XTestFakeKeyEvent(self._display, keycode, 1, 0)
+        self._xtst.XTestFakeKeyEvent(self._display, keycode, 0, 0)
+        self._x11.XFlush(self._display)
+
+    def close(self):
+        self._x11.XCloseDisplay(self._display)

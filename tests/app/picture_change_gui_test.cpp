@@ -141,6 +141,18 @@ class PictureChangeGuiTest : public ::testing::Test {
 
   void Press(const std::string& keys) { PressKeys(window_, keys); }
 
+  // Whether what the window shows changes within 5 s: the cube turns.
+  bool Turning() {
+    const Image first = Screenshot(window_);
+    return ShotUntil([&](const Image& i) { return i != first; }, 5s) != first;
+  }
+
+  // A click stops the spin where it is.
+  void StopSpin() {
+    ASSERT_TRUE(Xdotool("mousemove --window " + std::to_string(window_) +
+                        " 100 100 mousedown 1 mouseup 1"));
+  }
+
   void Drag() {
     const std::string w = std::to_string(window_);
     ASSERT_TRUE(Xdotool("mousemove --window " + w + " 162 153 mousedown 1 mousemove --window " + w +
@@ -305,8 +317,7 @@ TEST_F(PictureChangeGuiTest, OrientationScaleAndSpinSurviveAChange) {
   Drag();
   // The turn happens on the loop passes after the drag: wait for one.
   ASSERT_NE(ShotUntil([&](const Image& i) { return i != start; }, 5s), start) << Diagnosis();
-  ASSERT_TRUE(Xdotool("mousemove --window " + std::to_string(window_) +
-                      " 100 100 mousedown 1 mouseup 1"));  // stops it where it is
+  StopSpin();
   const Image turned = Settled();
   ASSERT_NE(Silhouette(turned), Silhouette(start)) << "the drag turned the cube";
   Press("Next");
@@ -317,9 +328,24 @@ TEST_F(PictureChangeGuiTest, OrientationScaleAndSpinSurviveAChange) {
   Drag();
   Press("Next");
   ASSERT_TRUE(Shows(kRed)) << Diagnosis();
-  const Image first = Screenshot(window_);
-  EXPECT_NE(ShotUntil([&](const Image& i) { return i != first; }, 5s), first)
-      << "still spinning after the change";
+  EXPECT_TRUE(Turning()) << "still spinning after the change";
+}
+
+// A picture over one slice reaches a spinning cube over several frames;
+// the frames go on meanwhile, and the spin after it. Stopped half way, the
+// rest goes up with the cube standing still.
+TEST_F(PictureChangeGuiTest, ABigPictureReachesASpinningCubeInSlicesAndTheSpinGoesOn) {
+  Start(Picture("a.bmp", SolidBmp(8, 8, kRed)));
+  Picture("b.bmp", SolidBmp(2048, 2048, kGreen));
+  Picture("c.bmp", SolidBmp(2048, 2048, kBlue));
+  ASSERT_TRUE(Shows(kRed)) << Diagnosis();
+  Drag();
+  Press("Next");
+  ASSERT_TRUE(Shows(kGreen)) << Diagnosis();
+  EXPECT_TRUE(Turning()) << "still spinning after the change";
+  Press("Next");
+  StopSpin();
+  EXPECT_TRUE(Shows(kBlue)) << Diagnosis();
 }
 
 TEST_F(PictureChangeGuiTest, MemoryDoesNotGrowOverRepeatedChanges) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/viewer.h"
@@ -15,10 +16,10 @@ namespace texcube::test {
 
 class MemoryRenderer final : public Renderer {
  public:
-  std::optional<std::string> Upload(const std::vector<TextureImage>& images,
+  std::optional<std::string> Upload(std::vector<TextureImage>&& images,
                                     const FaceSlots& slots, FaceMapping how) override {
     if (refuse) return std::string("the GL is out of memory");
-    uploads.push_back(images);
+    uploads.push_back(std::move(images));
     faces = slots;
     mapping = how;
     return std::nullopt;
