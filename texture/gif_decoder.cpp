@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "texture/decode_watch.h"
+#include "texture/gif_bounds.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -18,6 +19,9 @@
 //   at a time, so nothing after the first frame is decoded;
 // - every failure returns GIF_ERROR with the code in GifFile->Error, whose
 //   text GifErrorString gives;
+// - DGifGetImageDesc reads the frame's LZW code size too, and each read
+//   asks our function for no more than it needs, so what is left after it
+//   is the frame's data;
 // - DGifGetLine hands out the rows in the order stored: for an interlaced
 //   frame the four passes one after the other.
 
@@ -76,6 +80,9 @@ class GifReader {
   GifReader& operator=(const GifReader&) = delete;
 
   PictureSize ScreenSize() const { return {gif_->SWidth, gif_->SHeight}; }
+  // After FindFirstFrame: the bytes after the frame's descriptor, colour
+  // table and LZW code size, which hold its pixels.
+  std::uint64_t BytesLeft() const { return input_.size - input_.at; }
 
   // Reads the records up to the first frame's descriptor, keeping the
   // transparent index of a graphic control extension on the way.
@@ -168,6 +175,8 @@ TextureImage DecodeGif(const std::uint8_t* data, std::size_t size, const std::st
   const std::int64_t width = std::max<std::int64_t>(screen.width, std::int64_t{frame.Left} + frame.Width);
   const std::int64_t height = std::max<std::int64_t>(screen.height, std::int64_t{frame.Top} + frame.Height);
   CheckTextureSize(width, height, file);
+  CheckGifFrame(frame.Width, frame.Height, reader.BytesLeft(), file);
+  CheckGifScreen(width, height, size, file);
   const int channels = reader.transparent() >= 0 && reader.transparent() < 256 ? 4 : 3;
   const std::vector<std::uint8_t> table = TexelTable(reader.Colours(), reader.transparent(), channels);
   TextureImage image = NewTextureImage(width, height, channels, file);

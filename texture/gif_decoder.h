@@ -25,7 +25,8 @@ bool LooksLikeGif(const std::uint8_t* data, std::size_t size);
 PictureSize ReadGifSize(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 // The first frame on its screen, bottom row first, the size checked against
-// the texture limits before the image is allocated.
+// the texture limits and against what the file's bytes could paint
+// (gif_bounds.h) before the image is allocated.
 TextureImage DecodeGif(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

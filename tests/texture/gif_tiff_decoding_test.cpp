@@ -88,6 +88,19 @@ TEST(GifDecoding, AnOpaqueFrameSitsOnTheBackgroundColour) {
   EXPECT_EQ(image.texels, (Bytes{70, 80, 90, 40, 50, 60, 70, 80, 90}));
 }
 
+// Any file may claim a screen of up to 1024 x 1024 pixels around its frame;
+// a larger one must be within what the file's bytes could paint.
+TEST(GifDecoding, AScreenMoreThanTheBytesCouldPaintIsRefused) {
+  GifParts gif = Screen(Frame(1, 1, 2, 30), 2, 31);
+  gif.width = 1024;
+  gif.height = 1024;
+  TempDir dir;
+  EXPECT_EQ(ReadTextureFile(dir.Write("plain.gif", testing::EncodeGif(gif))).height, 1024);
+  gif.height = 1025;
+  const std::string reason = testing::RefusalReason(dir, "large.gif", testing::EncodeGif(gif));
+  EXPECT_NE(reason.find("claims a screen of 1024 x 1025 pixels, more than its "), std::string::npos) << reason;
+}
+
 Bytes Samples(const TiffParts& p, std::uint32_t seed) {
   const std::size_t bits = std::size_t{p.bits} * p.samples_per_pixel * p.width;
   return Noise((bits + 7) / 8 * p.height, seed);
@@ -166,6 +179,9 @@ Bytes Cut(const Bytes& bytes, std::size_t keep) {
   return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
 }
 
+const Bytes kClaimingGif = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x49, 0x49, 0x2b, 0x00, 0xc8, 0xfa, 0x00, 0x40, 0x00,
+                            0x00, 0x00, 0x31, 0x00, 0x2c, 0x3a, 0x00, 0x00, 0x00, 0x8b, 0x00, 0x56, 0x31, 0x00, 0x00};
+
 TEST(GifTiffDecoding, BrokenUnreadableAndOversizedFilesAreRefused) {
   const Bytes gif = testing::EncodeGif(Screen(Frame(40, 30, 256, 20), 256, 21));
   GifParts no_frame = Screen(Frame(2, 2, 2, 22), 2, 23);
@@ -190,6 +206,8 @@ TEST(GifTiffDecoding, BrokenUnreadableAndOversizedFilesAreRefused) {
       {"header.gif", Cut(gif, 8), {"GIF picture is broken"}},
       {"empty.gif", testing::EncodeGif(no_frame), {"holds no picture"}},
       {"wide.gif", testing::EncodeGif(wide_gif), {"40000 x 2", "that texcube accepts"}},
+      // Found by fuzzing: 30 bytes whose frame and screen asked for 710 MB.
+      {"claimed.gif", kClaimingGif, {"first frame's 139 x 12630 pixels need at least 643 bytes, but only 0"}},
       {"cut.tif", Cut(tiff, tiff.size() - 200), {"TIFF picture is broken", "libtiff: "}},
       {"header.tif", Cut(tiff, 6), {"TIFF picture is broken"}},
       {"cmyk.tif", testing::EncodeTiff(cmyk), {"photometric interpretation 5", "does not read"}},
