@@ -21,6 +21,18 @@ std::uint8_t Straight(std::uint8_t c, std::uint8_t alpha) {
   return static_cast<std::uint8_t>(std::min(255u, 255u * c / alpha));
 }
 
+// The same from 16-bit samples, before either is cut to 8 bits: at low
+// alpha the cut colour keeps only a few levels, and the straight colour
+// made from it strays by as much as a tenth of the scale.
+std::uint8_t Straight16(const std::uint8_t* colour, const std::uint8_t* alpha) {
+  std::uint16_t c;
+  std::uint16_t a;
+  std::memcpy(&c, colour, sizeof c);
+  std::memcpy(&a, alpha, sizeof a);
+  if (a == 0) return 0;
+  return static_cast<std::uint8_t>(std::min(255u, (255u * c + a / 2u) / a));
+}
+
 }  // namespace
 
 SampleRows::SampleRows(const SampleLayout& layout) : layout_(layout) {}
@@ -31,35 +43,58 @@ void SampleRows::Convert(const std::uint8_t* src, std::size_t count, std::uint8_
     std::memcpy(dst, src, samples);
     return;
   }
-  if (layout_.bits == 8) return FromEightBit(src, count, dst);
+  if (layout_.bits == 8) return FromEightBit(src, count, dst, layout_.premultiplied);
   eight_bit_.resize(samples);
   if (layout_.bits == 16) {
-    for (std::size_t k = 0; k < samples; ++k) eight_bit_[k] = HighByte(src + 2 * k);
-  } else {
-    // Below 8 bits there is one sample a pixel, the first in the high bits.
-    const auto bits = static_cast<unsigned>(layout_.bits);
-    const unsigned mask = (1u << bits) - 1u;
-    for (std::size_t k = 0; k < samples; ++k) {
-      const std::size_t bit = k * bits;
-      eight_bit_[k] = static_cast<std::uint8_t>((src[bit / 8] >> (8 - bits - bit % 8)) & mask);
+    const auto per_pixel = static_cast<std::size_t>(layout_.samples);
+    for (std::size_t x = 0; x < count; ++x) {
+      const std::uint8_t* pixel = src + 2 * per_pixel * x;
+      for (std::size_t s = 0; s < per_pixel; ++s) eight_bit_[x * per_pixel + s] = Cut(pixel, s);
     }
+    return FromEightBit(eight_bit_.data(), count, dst, StraightAfterCut());
   }
-  FromEightBit(eight_bit_.data(), count, dst);
+  // Below 8 bits there is one sample a pixel, the first in the high bits.
+  const auto bits = static_cast<unsigned>(layout_.bits);
+  const unsigned mask = (1u << bits) - 1u;
+  for (std::size_t k = 0; k < samples; ++k) {
+    const std::size_t bit = k * bits;
+    eight_bit_[k] = static_cast<std::uint8_t>((src[bit / 8] >> (8 - bits - bit % 8)) & mask);
+  }
+  FromEightBit(eight_bit_.data(), count, dst, layout_.premultiplied);
 }
 
 void SampleRows::ConvertPlanes(const std::vector<const std::uint8_t*>& planes, std::size_t count,
                                std::uint8_t* dst) {
   const auto samples = static_cast<std::size_t>(layout_.samples);
   eight_bit_.resize(count * samples);
-  for (std::size_t s = 0; s < samples; ++s) {
-    for (std::size_t x = 0; x < count; ++x) {
-      eight_bit_[x * samples + s] = layout_.bits == 16 ? HighByte(planes[s] + 2 * x) : planes[s][x];
+  if (layout_.bits == 8) {
+    for (std::size_t s = 0; s < samples; ++s) {
+      for (std::size_t x = 0; x < count; ++x) eight_bit_[x * samples + s] = planes[s][x];
     }
+    return FromEightBit(eight_bit_.data(), count, dst, layout_.premultiplied);
   }
-  FromEightBit(eight_bit_.data(), count, dst);
+  std::vector<std::uint8_t> pixel(2 * samples);
+  for (std::size_t x = 0; x < count; ++x) {
+    for (std::size_t s = 0; s < samples; ++s) std::memcpy(&pixel[2 * s], planes[s] + 2 * x, 2);
+    for (std::size_t s = 0; s < samples; ++s) eight_bit_[x * samples + s] = Cut(pixel.data(), s);
+  }
+  FromEightBit(eight_bit_.data(), count, dst, StraightAfterCut());
 }
 
-void SampleRows::FromEightBit(const std::uint8_t* in, std::size_t count, std::uint8_t* dst) const {
+bool SampleRows::StraightAfterCut() const {
+  // White-is-zero grey is turned round after the cut, so it is made
+  // straight then, at 8 bits.
+  return layout_.premultiplied && layout_.colour == Colour::kWhiteIsZero;
+}
+
+std::uint8_t SampleRows::Cut(const std::uint8_t* pixel, std::size_t s) const {
+  const auto alpha = static_cast<std::size_t>(layout_.colour_samples());
+  if (layout_.premultiplied && !StraightAfterCut() && s < alpha) return Straight16(pixel + 2 * s, pixel + 2 * alpha);
+  return HighByte(pixel + 2 * s);
+}
+
+void SampleRows::FromEightBit(const std::uint8_t* in, std::size_t count, std::uint8_t* dst,
+                              bool premultiplied) const {
   const auto samples = static_cast<std::size_t>(layout_.samples);
   const auto colour = static_cast<std::size_t>(layout_.colour_samples());
   // Grey of fewer than 8 bits is spread over 0..255.
@@ -68,7 +103,7 @@ void SampleRows::FromEightBit(const std::uint8_t* in, std::size_t count, std::ui
     const std::uint8_t alpha = layout_.alpha ? in[colour] : 255;
     switch (layout_.colour) {
       case Colour::kRgb:
-        for (std::size_t c = 0; c < 3; ++c) dst[c] = layout_.premultiplied ? Straight(in[c], alpha) : in[c];
+        for (std::size_t c = 0; c < 3; ++c) dst[c] = premultiplied ? Straight(in[c], alpha) : in[c];
         break;
       case Colour::kPalette:
         std::memcpy(dst, &layout_.palette[3 * std::size_t{in[0]}], 3);
@@ -77,7 +112,7 @@ void SampleRows::FromEightBit(const std::uint8_t* in, std::size_t count, std::ui
       case Colour::kWhiteIsZero: {
         auto grey = static_cast<std::uint8_t>(in[0] * 255u / full);
         if (layout_.colour == Colour::kWhiteIsZero) grey = static_cast<std::uint8_t>(255 - grey);
-        if (layout_.premultiplied) grey = Straight(grey, alpha);
+        if (premultiplied) grey = Straight(grey, alpha);
         dst[0] = dst[1] = dst[2] = grey;
         break;
       }

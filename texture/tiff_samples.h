@@ -45,7 +45,12 @@ class SampleRows {
   void ConvertPlanes(const std::vector<const std::uint8_t*>& planes, std::size_t count, std::uint8_t* dst);
 
  private:
-  void FromEightBit(const std::uint8_t* samples, std::size_t count, std::uint8_t* dst) const;
+  // premultiplied: the colour samples are still to be made straight.
+  void FromEightBit(const std::uint8_t* samples, std::size_t count, std::uint8_t* dst, bool premultiplied) const;
+  // Sample s of a pixel of 16-bit samples cut to 8 bits, made straight on
+  // the way when it is premultiplied colour (see StraightAfterCut).
+  std::uint8_t Cut(const std::uint8_t* pixel, std::size_t s) const;
+  bool StraightAfterCut() const;
 
   SampleLayout layout_;
   std::vector<std::uint8_t> eight_bit_;  // one row's samples cut or spread to 8 bits
