@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "converter/hdr_notice.h"
 #include "converter/output_choice.h"
 #include "converter/write_texture.h"
 #include "core/face_loading.h"
@@ -13,17 +14,27 @@ namespace texcube {
 namespace {
 
 // The pictures on disk, read as the viewer reads them, without their alpha:
-// the cube layouts cut and resample RGB texels.
+// the cube layouts cut and resample RGB texels. Those of float values are
+// named once the faces are written.
 class DiskPictures final : public PictureSource {
  public:
-  TextureImage Read(const std::string& path) override { return ReadTextureFile(path); }
+  TextureImage Read(const std::string& path) override {
+    TextureImage image = ReadTextureFile(path);
+    if (image.is_hdr()) hdr_paths_.push_back(path);
+    return image;
+  }
   std::vector<std::string> FolderPictures(const std::string& folder) override {
     return PictureNamesIn(folder);
   }
+  void NoticeHdr() const {
+    for (const std::string& path : hdr_paths_) NoticeHdrWritten(path);
+  }
+
+ private:
+  std::vector<std::string> hdr_paths_;
 };
 
-std::vector<TextureImage> ReadCubeFaces(const std::string& input) {
-  DiskPictures pictures;
+std::vector<TextureImage> ReadCubeFaces(DiskPictures& pictures, const std::string& input) {
   // A picture that is no cube map is refused here, not shown on six faces.
   const LoadRules rules{true, false};
   return LoadFaces(pictures, FaceRequest{{input}, true, ""}, rules).images;
@@ -40,13 +51,17 @@ void WriteFaces(const std::string& input, const std::string& prefix) {
                                            "_ny.png", "_pz.png", "_nz.png"};
   // Every name is checked before anything is read or written.
   for (const char* suffix : kSuffixes) ChooseOutput(input, prefix + suffix, false);
-  const std::vector<TextureImage> faces = ReadCubeFaces(input);
+  DiskPictures pictures;
+  const std::vector<TextureImage> faces = ReadCubeFaces(pictures, input);
   for (int face = 0; face < 6; ++face) WriteImage(input, prefix + kSuffixes[face], faces[face]);
+  pictures.NoticeHdr();
 }
 
 void WriteCross(const std::string& input, const std::string& output) {
   ChooseOutput(input, output, false);
-  WriteImage(input, output, HorizontalCross(ReadCubeFaces(input)));
+  DiskPictures pictures;
+  WriteImage(input, output, HorizontalCross(ReadCubeFaces(pictures, input)));
+  pictures.NoticeHdr();
 }
 
 }  // namespace texcube

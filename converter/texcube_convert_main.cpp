@@ -8,6 +8,7 @@
 #include <string>
 
 #include "converter/cube_outputs.h"
+#include "converter/hdr_notice.h"
 #include "converter/output_choice.h"
 #include "converter/write_texture.h"
 #include "texture/format_names.h"
@@ -115,7 +116,9 @@ void Convert(const Arguments& arguments) {
       break;
   }
   const OutputChoice choice = ChooseOutput(arguments.input, arguments.output, arguments.raw);
-  WriteTexture(ReadTextureFile(arguments.input), arguments.output, choice);
+  const TextureImage image = ReadTextureFile(arguments.input);
+  WriteTexture(image, arguments.output, choice);
+  if (image.is_hdr()) NoticeHdrWritten(arguments.input);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(CommandLineTest, HelpListsBothOptionsAndVersionNamesTheProgram) {
 
 // The list comes from the format table, in its order.
 TEST(CommandLineTest, HelpNamesEveryFormat) {
-  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA or QVX texture "
+  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, Radiance HDR, OpenEXR or QVX texture "
                             "file.\nWithout IMAGE"),
             std::string::npos);
 }

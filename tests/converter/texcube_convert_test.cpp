@@ -146,7 +146,7 @@ TEST(TexcubeConvert, HelpAndBadUsage) {
   const Outcome help = Convert({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: texcube-convert [--raw] INPUT OUTPUT\n", 0), 0u) << help.out;
-  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG, WebP, GIF, TIFF or TGA "
+  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, Radiance HDR or OpenEXR "
                           "picture\nby its content) and writes"),
             std::string::npos)
       << help.out;

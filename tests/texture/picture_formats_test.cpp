@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "tests/support/bmp_builder.h"
+#include "tests/support/exr_files.h"
 #include "tests/support/gif_tiff_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
+#include "tests/support/radiance_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tga_builder.h"
 #include "texture/format_names.h"
@@ -54,6 +56,15 @@ std::vector<Seed> Seeds() {
   testing::TgaParts tga;
   tga.width = 2;
   tga.pixels = {0, 0, 0xFF, 0xFF, 0, 0};
+  testing::RadianceParts radiance;
+  radiance.resolution = "-Y 1 +X 2";
+  radiance.scanline_length = 2;
+  radiance.rgbe = {0xFF, 0, 0, 129, 0, 0, 0xFF, 129};
+  testing::ExrParts exr;
+  exr.width = 2;
+  exr.height = 1;
+  exr.channels = {{"R"}, {"G"}, {"B"}};
+  exr.values = {1, 0, 0, 0, 0, 1};
   return {
       {"BMP", testing::BuildBmp(bmp)},
       {"PNG", testing::EncodePng(png)},
@@ -62,6 +73,8 @@ std::vector<Seed> Seeds() {
       {"GIF", testing::EncodeGif(gif)},
       {"TIFF", testing::EncodeTiff(tiff)},
       {"TGA", testing::BuildTga(tga)},
+      {"Radiance HDR", testing::BuildRadiance(radiance)},
+      {"OpenEXR", testing::WriteExr(exr)},
       {"QVX", testing::BuildQvx(2, 1, rgb)},
   };
 }
@@ -139,11 +152,11 @@ TEST(PictureFormats, EveryExtensionStepsThroughTheFolder) {
 }
 
 TEST(FormatNames, ReadInTheTablesOrder) {
-  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF or TGA");
-  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA or QVX");
+  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, Radiance HDR or OpenEXR");
+  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, Radiance HDR, OpenEXR or QVX");
   EXPECT_EQ(NotAPictureReason(),
-            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF or TGA file, or a "
-            "QVX texture named *.qvx)");
+            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, Radiance HDR or "
+            "OpenEXR file, or a QVX texture named *.qvx)");
 }
 
 // TGA has no signature: a header that could be one is taken only when no

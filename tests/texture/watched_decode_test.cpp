@@ -1,4 +1,4 @@
-// A decode under a watch: each library decoder reports its rows as it goes
+// A decode under a watch: each decoder reports its rows as it goes
 // and stops half-way when told, with DecodeStopped rather than a failure of
 // the file; a picture over the watch's budget is stopped before allocation.
 #include "texture/decode_watch.h"
@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "texture/picture_reader.h"
+#include "tests/support/exr_files.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/radiance_builder.h"
 
 namespace texcube::test {
 namespace {
@@ -29,6 +31,14 @@ std::vector<Encoded> Pictures() {
   testing::PngExtras interlaced;
   interlaced.interlaced = true;
   const testing::PngParts png{kSide, kSide, 8, 2, rgb, {}};
+  testing::RadianceParts radiance;
+  radiance.resolution = "-Y 256 +X 256";
+  radiance.scanline_length = kSide;
+  radiance.rgbe = testing::Noise(4 * kSide * kSide, 8);
+  testing::ExrParts exr;
+  exr.width = exr.height = kSide;
+  exr.channels = {{"R"}, {"G"}, {"B"}};
+  exr.values.assign(rgb.begin(), rgb.end());
   return {
       {"png", testing::EncodePng(png)},
       {"interlaced png", testing::EncodePng(png, interlaced)},
@@ -36,6 +46,8 @@ std::vector<Encoded> Pictures() {
       {"progressive jpeg", testing::EncodeJpeg(kSide, kSide, 3, rgb, progressive)},
       {"lossless webp", testing::EncodeWebp(kSide, kSide, 3, rgb, true)},
       {"lossy webp", testing::EncodeWebp(kSide, kSide, 3, rgb, false)},
+      {"radiance", testing::BuildRadiance(radiance)},
+      {"openexr", testing::WriteExr(exr)},
   };
 }
 
