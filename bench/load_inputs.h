@@ -22,6 +22,8 @@ struct LoadInputs {
   std::string jpeg420;    // JPEG quality 90, 4:2:0, photo-like
   std::string webp;       // lossy WebP quality 90, photo-like
   std::string qvx;        // QVX texture of noise and gradient
+  std::string hdr;        // Radiance HDR, run-length scanlines, photo-like over 8 stops
+  std::string exr;        // OpenEXR RGB half, ZIP, the same values
 };
 
 const LoadInputs& Inputs();

@@ -1,9 +1,10 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
-// image out, exactly as a file the viewer reads (by content: BMP and TGA
-// through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
-// through libwebp, GIF through giflib, TIFF through libtiff): any input must
-// give an RGB or RGBA image of the size it states or be refused with
-// TextureError. A PNG also goes through the decoder that keeps alpha (the
+// image out, exactly as a file the viewer reads (by content: BMP, TGA and
+// Radiance HDR through our decoders, PNG through libpng, JPEG through
+// TurboJPEG, WebP through libwebp, GIF through giflib, TIFF through libtiff,
+// OpenEXR through its library): any input must give an RGB or RGBA image of
+// the size it states, with float values of the texels' size when it keeps
+// them, or be refused with TextureError. A PNG also goes through the decoder that keeps alpha (the
 // window icon's), under the same rule.
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const texcube::TextureImage image = texcube::DecodePicture(data, size, "fuzz");
     if (image.channels != 3 && image.channels != 4) std::abort();
     CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
+    if (image.hdr != nullptr && image.hdr->size() != image.texels.size()) std::abort();
   } catch (const texcube::TextureError&) {
   }
   if (!texcube::LooksLikePng(data, size)) return 0;

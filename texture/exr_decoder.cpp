@@ -22,7 +22,7 @@
 #include "texture/decode_watch.h"
 #include "texture/exr_layer.h"
 #include "texture/exr_memory_stream.h"
-#include "texture/hdr_values.h"
+#include "texture/hdr_picture.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -54,10 +54,10 @@ class Band {
   Band(const Imath::Box2i& window, const exr::PlainLayer& layer, int rows)
       : window_(window),
         width_(window.max.x - window.min.x + 1),
-        height_(window.max.y - window.min.y + 1),
         layer_(layer),
         stride_(layer.names.size()),
-        values_(static_cast<std::size_t>(width_) * stride_ * static_cast<std::size_t>(rows)) {}
+        values_(static_cast<std::size_t>(width_) * stride_ * static_cast<std::size_t>(rows)),
+        grey_row_(layer.grey ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(layer.channels()) : 0) {}
 
   // Points the library's frame buffer at the band for rows from y (in the
   // data window's coordinates) on.
@@ -71,32 +71,33 @@ class Band {
     input.setFrameBuffer(frame);
   }
 
-  // Copies rows of the band read from y on into image, bottom row first.
-  void CopyTo(std::vector<float>& image, int y, int rows) const {
+  // Appends the rows of the band read from y on to picture, the band's
+  // last row (the lowest) first.
+  void AppendTo(HdrPicture& picture, int rows) {
     const auto width = static_cast<std::size_t>(width_);
     const auto channels = static_cast<std::size_t>(layer_.channels());
-    for (int r = 0; r < rows; ++r) {
+    for (int r = rows - 1; r >= 0; --r) {
       const float* src = values_.data() + static_cast<std::size_t>(r) * width * stride_;
-      const auto at = static_cast<std::size_t>(height_ - 1 - (y - window_.min.y + r));
-      float* dst = image.data() + at * width * channels;
       if (!layer_.grey) {
-        std::memcpy(dst, src, width * channels * sizeof(float));
+        picture.AppendRows(src, 1);
         continue;
       }
+      float* dst = grey_row_.data();
       for (std::size_t x = 0; x < width; ++x, src += stride_, dst += channels) {
         dst[0] = dst[1] = dst[2] = src[0];
         if (layer_.alpha) dst[3] = src[1];
       }
+      picture.AppendRows(grey_row_.data(), 1);
     }
   }
 
  private:
   Imath::Box2i window_;
   std::int64_t width_;
-  std::int64_t height_;
   const exr::PlainLayer& layer_;
   std::size_t stride_;  // floats a pixel in the band: the channels read
   std::vector<float> values_;
+  std::vector<float> grey_row_;  // a row of Y (and A) as the image holds it
 };
 
 TextureImage Decode(const std::uint8_t* data, std::size_t size, const std::string& file) {
@@ -107,20 +108,23 @@ TextureImage Decode(const std::uint8_t* data, std::size_t size, const std::strin
   const std::int64_t height = std::int64_t{window.max.y} - window.min.y + 1;
   CheckTextureSize(width, height, file);
   const exr::PlainLayer layer = exr::ChoosePlainLayer(input.header().channels(), file);
-  std::vector<float> values = NewHdrValues(width, height, layer.channels(), file);
+  HdrPicture picture(width, height, layer.channels(), file);
 
   const int chunk = ChunkRows(input.header());
   const int band_rows = chunk * std::max(1, 16 / chunk);
   Band band(window, layer, band_rows);
-  for (int y = window.min.y; y <= window.max.y; y += band_rows) {
+  // From the bottom band up, as the image holds the rows; the bands start
+  // where the file's chunks do, at the top.
+  const std::int64_t bands = (height + band_rows - 1) / band_rows;
+  for (std::int64_t k = bands - 1; k >= 0; --k) {
+    const int y = window.min.y + static_cast<int>(k * band_rows);
     const int rows = static_cast<int>(std::min<std::int64_t>(band_rows, window.max.y - y + 1));
     band.Aim(input, y, rows);
     input.readPixels(y, y + rows - 1);
-    band.CopyTo(values, y, rows);
-    RowsDone(y + rows - window.min.y, height);
+    band.AppendTo(picture, rows);
+    RowsDone(bands - k, bands);
   }
-  return HdrTextureImage(static_cast<int>(width), static_cast<int>(height), layer.channels(),
-                         std::move(values), layer.pixel_format);
+  return picture.Finish(layer.pixel_format);
 }
 
 // The library's reason without the sentence that names the file (the

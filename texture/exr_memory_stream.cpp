@@ -9,21 +9,13 @@ namespace texcube::exr {
 MemoryStream::MemoryStream(const std::uint8_t* data, std::size_t size, const std::string& file)
     : Imf::IStream(file.c_str()), data_(data), size_(size) {}
 
-const char* MemoryStream::Take(int n) {
+bool MemoryStream::read(char c[], int n) {
   if (n < 0 || at_ > size_ || static_cast<std::uint64_t>(n) > size_ - at_) {
     throw Iex::InputExc("the file ends before the data it points to");
   }
-  const char* bytes = reinterpret_cast<const char*>(data_ + at_);
+  std::memcpy(c, data_ + at_, static_cast<std::size_t>(n));
   at_ += static_cast<std::uint64_t>(n);
-  return bytes;
-}
-
-bool MemoryStream::read(char c[], int n) {
-  std::memcpy(c, Take(n), static_cast<std::size_t>(n));
   return at_ < size_;
 }
-
-// The library only reads through the pointer it is given.
-char* MemoryStream::readMemoryMapped(int n) { return const_cast<char*>(Take(n)); }
 
 }  // namespace texcube::exr

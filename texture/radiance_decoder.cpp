@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "texture/decode_watch.h"
-#include "texture/hdr_values.h"
+#include "texture/hdr_picture.h"
 #include "texture/image_limits.h"
 #include "texture/radiance_header.h"
 #include "texture/radiance_pixels.h"
@@ -41,7 +41,10 @@ TextureImage DecodeRadiance(const std::uint8_t* data, std::size_t size, const st
   const radiance::Layout& l = h.layout;
   CheckTextureSize(l.width, l.height, file);
   CheckFileHolds(h, size, file);
-  std::vector<float> values = NewHdrValues(l.width, l.height, 3, file);
+  HdrPicture picture(l.width, l.height, 3, file);
+  // Scanlines that are rows are handed over as they come; columns only
+  // finish rows at the end.
+  const bool rows = l.scan_step == l.width || l.scan_step == -l.width;
 
   const auto length = static_cast<std::size_t>(l.scanline_length);
   radiance::ScanlineReader scanlines(data + h.pixel_offset, size - h.pixel_offset, l.scanline_length,
@@ -49,12 +52,12 @@ TextureImage DecodeRadiance(const std::uint8_t* data, std::size_t size, const st
   std::vector<std::uint8_t> planes(4 * length);
   for (std::int64_t s = 0; s < l.scanlines; ++s) {
     scanlines.Read(s, planes.data());
-    radiance::PlanesToFloats(planes.data(), length, values.data(), l.first + s * l.scan_step,
-                             l.pixel_step);
+    const std::int64_t at = l.first + s * l.scan_step;
+    radiance::PlanesToFloats(planes.data(), length, picture.values(), at, l.pixel_step);
+    if (rows) picture.RowsDone(at / l.width, 1);
     RowsDone(s + 1, l.scanlines);
   }
-  return HdrTextureImage(static_cast<int>(l.width), static_cast<int>(l.height), 3, std::move(values),
-                         "RGB float (RGBE)");
+  return picture.Finish("RGB float (RGBE)");
 }
 
 }  // namespace texcube

@@ -1,5 +1,6 @@
 #include "texture/radiance_header.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "texture/texture_error.h"
@@ -11,6 +12,7 @@ constexpr std::string_view kMagics[] = {"#?RADIANCE\n", "#?RGBE\n"};
 constexpr std::string_view kFormatKey = "FORMAT=";
 constexpr std::string_view kRgbe = "32-bit_rle_rgbe";
 constexpr std::string_view kXyze = "32-bit_rle_xyze";
+constexpr std::int64_t kMostCount = 1'000'000'000;
 
 // The lines of the text after the magic, one at a time.
 class Lines {
@@ -62,8 +64,8 @@ struct Axis {
 };
 
 // Reads "<sign><axis> <count>" at line[at...], moving at past it. A count
-// stops growing at a billion, over every limit already, so that the
-// layout's products cannot overflow.
+// stops at a billion, over every limit already, so that the layout's
+// products cannot overflow.
 bool ReadAxis(std::string_view line, std::size_t& at, Axis& axis) {
   if (line.size() < at + 4) return false;
   axis.sign = line[at];
@@ -74,7 +76,7 @@ bool ReadAxis(std::string_view line, std::size_t& at, Axis& axis) {
   const std::size_t digits = at;
   axis.count = 0;
   for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
-    if (axis.count < 1'000'000'000) axis.count = axis.count * 10 + (line[at] - '0');
+    axis.count = std::min<std::int64_t>(axis.count * 10 + (line[at] - '0'), kMostCount);
   }
   return at > digits;
 }

@@ -114,7 +114,8 @@ def whole_process_rows(runs):
 
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
 # 4096 x 4096 file and, in turns with it, the floor: reading the file into a
-# fresh buffer and copying the image into another one. For PNG, JPEG and WebP
+# fresh buffer and copying the image into another one (for Radiance HDR and
+# OpenEXR the float values and their texels). For PNG, JPEG, WebP and OpenEXR
 # it also times our picture path and the format library's bare call on the
 # file's bytes in memory (decode_ms, library_ms and their library_ratio),
 # which get a row of their own.
@@ -126,7 +127,9 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "Jpeg444File": ("JPEG q90 4:4:4", None, "tjDecompress2"),
                    "Jpeg420File": ("JPEG q90 4:2:0", None, "tjDecompress2"),
                    "WebpFile": ("WebP q90", None, "WebPDecodeRGB"),
-                   "QvxFile": ("QVX", 1.1, None)}
+                   "QvxFile": ("QVX", 1.1, None),
+                   "HdrFile": ("Radiance HDR run-length", 1.5, None),
+                   "ExrFile": ("OpenEXR RGB half ZIP", None, "OpenEXR InputFile")}
 LIBRARY_TARGET = 1.05
 
 

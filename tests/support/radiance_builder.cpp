@@ -1,5 +1,6 @@
 #include "tests/support/radiance_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace texcube::testing {
@@ -55,6 +56,20 @@ std::vector<std::uint8_t> BuildRadiance(const RadianceParts& p) {
     }
   }
   return out;
+}
+
+void RgbeOf(float r, float g, float b, std::uint8_t* rgbe) {
+  const float largest = std::max({r, g, b});
+  if (!(largest > 1e-32f)) {
+    rgbe[0] = rgbe[1] = rgbe[2] = rgbe[3] = 0;
+    return;
+  }
+  int e = 0;
+  const float scale = std::frexp(largest, &e) * 256.0f / largest;
+  rgbe[0] = static_cast<std::uint8_t>(std::max(0.0f, r * scale));
+  rgbe[1] = static_cast<std::uint8_t>(std::max(0.0f, g * scale));
+  rgbe[2] = static_cast<std::uint8_t>(std::max(0.0f, b * scale));
+  rgbe[3] = static_cast<std::uint8_t>(e + 128);
 }
 
 float RgbeValue(std::uint8_t m, std::uint8_t e) {

@@ -24,6 +24,10 @@ std::vector<std::uint8_t> BuildRadiance(const RadianceParts& parts);
 // literals.
 std::vector<std::uint8_t> RunLengthScanline(const std::uint8_t* rgbe, std::size_t length);
 
+// r, g, b as an RGBE pixel the way Radiance writes one: the largest of them
+// scaled to a mantissa of 128 to 255, the others sharing its exponent.
+void RgbeOf(float r, float g, float b, std::uint8_t* rgbe);
+
 // The value of mantissa m under exponent e, worked out apart from the
 // reader: (m + 0.5) * 2^(e - 136) in double, 0 for e = 0.
 float RgbeValue(std::uint8_t m, std::uint8_t e);

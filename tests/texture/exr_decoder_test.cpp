@@ -36,14 +36,15 @@ float ValueFor(ExrType type, std::size_t pixel, std::size_t channel) {
   return k * 0.1f + 1e-3f * static_cast<float>(pixel);
 }
 
-ExrParts Picture(std::vector<ExrChannel> channels, ExrCompression compression, bool tiled) {
+ExrParts Picture(std::vector<ExrChannel> channels, ExrCompression compression, bool tiled,
+                 int width = kWidth, int height = kHeight) {
   ExrParts p;
-  p.width = kWidth;
-  p.height = kHeight;
+  p.width = width;
+  p.height = height;
   p.channels = std::move(channels);
   p.compression = compression;
   p.tiled = tiled;
-  const std::size_t pixels = std::size_t{kWidth} * kHeight;
+  const std::size_t pixels = static_cast<std::size_t>(width) * height;
   for (std::size_t i = 0; i < pixels; ++i) {
     for (std::size_t c = 0; c < p.channels.size(); ++c) p.values.push_back(ValueFor(p.channels[c].type, i, c));
   }
@@ -99,14 +100,17 @@ TEST(ExrDecoder, EveryTypeStorageAndPlainLayerGivesItsValues) {
       {"mixed-types", Picture({{"R", kHalf}, {"G", kHalf}, {"B", kHalf}, {"A", kFloat}}, ExrCompression::kNone, true),
        false, true, "R half, G half, B half, A float"},
       {"window-off-origin", placed, false, false, "RGB half"},
+      // Big enough for the texels to be made behind the decode.
+      {"big", Picture({{"R", kHalf}, {"G", kHalf}, {"B", kHalf}}, ExrCompression::kZip, true, 400, 300), false,
+       false, "RGB half"},
   };
   TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TextureImage image = ReadTextureFile(dir.Write(std::string(c.name) + ".exr", testing::WriteExr(c.parts)));
     ASSERT_TRUE(image.is_hdr());
-    EXPECT_EQ(image.width, kWidth);
-    EXPECT_EQ(image.height, kHeight);
+    EXPECT_EQ(image.width, c.parts.width);
+    EXPECT_EQ(image.height, c.parts.height);
     EXPECT_EQ(image.channels, c.alpha ? 4 : 3);
     const std::vector<float> expected = Expected(c.parts, c.grey, c.alpha);
     EXPECT_EQ(*image.hdr, expected);

@@ -53,14 +53,16 @@ std::vector<float> ValuesBottomUp(const Bytes& rgbe, int width, int height) {
 }
 
 TEST(RadianceDecoder, RunLengthAndFlatScanlinesGiveTheRulesValues) {
-  constexpr int kWidth = 300;  // over 255: the length's high byte counts
-  constexpr int kHeight = 9;
+  // Over 255 wide, so that the length's high byte counts; big enough for
+  // the texels to be made behind the decode.
+  constexpr int kWidth = 300;
+  constexpr int kHeight = 300;
   const Bytes rgbe = NoisyRgbe(kWidth * kHeight, 3);
   const std::vector<float> expected = ValuesBottomUp(rgbe, kWidth, kHeight);
   TempDir dir;
   for (const bool run_length : {true, false}) {
     RadianceParts parts;
-    parts.resolution = "-Y 9 +X 300";
+    parts.resolution = "-Y 300 +X 300";
     parts.scanline_length = kWidth;
     parts.rgbe = rgbe;
     parts.run_length = run_length;
@@ -161,6 +163,7 @@ TEST(RadianceDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
       {"lying.hdr", Built(rgbe, "-Y 8192 +X 32768", 32768, noise), {"truncated", "32768 x 8192 pixels need at least"}},
       {"wide.hdr", Built(rgbe, "-Y 1 +X 40000", 40000, noise), {"40000 x 1", "that texcube accepts"}},
       {"huge.hdr", Built(rgbe, "-Y 99999999999999 +X 2", 2, noise), {"over the", "that texcube accepts"}},
+      {"huger.hdr", Built(rgbe, "+X 99999999999999999999 -Y 91111111111111111111", 2, noise), {"that texcube accepts"}},
       {"empty.hdr", Built(rgbe, "-Y 0 +X 20", 20, {}), {"20 x 0", "empty"}},
       {"xyz.hdr", Built("FORMAT=32-bit_rle_xyze\n", "-Y 4 +X 20", 20, noise), {"CIE XYZ", "32-bit_rle_xyze"}},
       {"format.hdr", Built("FORMAT=48-bit\n", "-Y 4 +X 20", 20, noise), {"FORMAT is \"48-bit\""}},
