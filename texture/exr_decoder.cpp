@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "texture/decode_watch.h"
+#include "texture/exr_header_check.h"
 #include "texture/exr_layer.h"
 #include "texture/exr_memory_stream.h"
 #include "texture/hdr_picture.h"
@@ -35,16 +36,7 @@ constexpr int kNoThreads = 0;
 // or a row of tiles. Bands are whole chunks, so that none is decoded twice.
 int ChunkRows(const Imf::Header& header) {
   if (header.hasTileDescription()) return std::max(1, static_cast<int>(header.tileDescription().ySize));
-  switch (header.compression()) {
-    case Imf::ZIP_COMPRESSION:
-    case Imf::PXR24_COMPRESSION: return 16;
-    case Imf::PIZ_COMPRESSION:
-    case Imf::B44_COMPRESSION:
-    case Imf::B44A_COMPRESSION:
-    case Imf::DWAA_COMPRESSION: return 32;
-    case Imf::DWAB_COMPRESSION: return 256;
-    default: return 1;
-  }
+  return exr::LinesInChunk(header.compression());
 }
 
 // One band of rows as the library writes them, top row first, and how the
@@ -101,6 +93,7 @@ class Band {
 };
 
 TextureImage Decode(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  exr::CheckHeaderAllocations(data, size, file);
   exr::MemoryStream stream(data, size, file);
   Imf::InputFile input(stream, kNoThreads);
   const Imath::Box2i window = input.header().dataWindow();
@@ -110,8 +103,10 @@ TextureImage Decode(const std::uint8_t* data, std::size_t size, const std::strin
   const exr::PlainLayer layer = exr::ChoosePlainLayer(input.header().channels(), file);
   HdrPicture picture(width, height, layer.channels(), file);
 
+  // At least 16 rows a band; never more than the picture has, whatever a
+  // header says of its tiles.
   const int chunk = ChunkRows(input.header());
-  const int band_rows = chunk * std::max(1, 16 / chunk);
+  const int band_rows = static_cast<int>(std::min<std::int64_t>(chunk * std::max(1, 16 / chunk), height));
   Band band(window, layer, band_rows);
   // From the bottom band up, as the image holds the rows; the bands start
   // where the file's chunks do, at the top.
@@ -160,6 +155,7 @@ bool LooksLikeExr(const std::uint8_t* data, std::size_t size) {
 
 PictureSize ReadExrSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
   return Translated(file, [&] {
+    exr::CheckHeaderAllocations(data, size, file);
     exr::MemoryStream stream(data, size, file);
     const Imf::InputFile input(stream, kNoThreads);
     const Imath::Box2i window = input.header().dataWindow();

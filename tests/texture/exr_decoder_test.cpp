@@ -151,15 +151,19 @@ TEST(ExrDecoder, AMultiPartFileShowsItsFirstPart) {
   EXPECT_EQ(*image.hdr, Expected(first, false, false));
 }
 
-// The file with its data window's corners moved to (0, 0) and max: the
-// attribute is "dataWindow", "box2i", its size 16, then four 32-bit ints.
-Bytes Restated(Bytes exr, int max_x, int max_y) {
-  const std::string key("dataWindow\0box2i\0", 17);
+// The file with the 32-bit value at offset past an attribute's name and
+// type (its size is at 0, its value from 4 on) set to value.
+Bytes WithU32(Bytes exr, const char* name, const char* type, std::size_t offset, std::uint32_t value) {
+  const std::string key = std::string(name) + '\0' + type + '\0';
   const auto at = std::search(exr.begin(), exr.end(), key.begin(), key.end());
-  EXPECT_NE(at, exr.end());
-  const std::int32_t box[4] = {0, 0, max_x, max_y};
-  std::memcpy(&*at + key.size() + 4, box, sizeof box);
+  EXPECT_NE(at, exr.end()) << name;
+  std::memcpy(&*at + key.size() + offset, &value, sizeof value);
   return exr;
+}
+
+// The data window (from 0, 0 as written) restated to end at max.
+Bytes Restated(const Bytes& exr, std::uint32_t max_x, std::uint32_t max_y) {
+  return WithU32(WithU32(exr, "dataWindow", "box2i", 12, max_x), "dataWindow", "box2i", 16, max_y);
 }
 
 TEST(ExrDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
@@ -171,6 +175,9 @@ TEST(ExrDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
   wide.width = 40000;
   wide.height = 1;
   wide.values.assign(40000, 1.0f);
+  const Bytes parts = testing::WriteTwoPartExr(
+      Picture({{"R", ExrType::kHalf}, {"G", ExrType::kHalf}, {"B", ExrType::kHalf}}, ExrCompression::kZip, false),
+      Picture({{"Y", ExrType::kHalf}}, ExrCompression::kZip, false));
   Bytes broken = rgb;
   for (std::size_t k = broken.size() - 40; k < broken.size(); ++k) broken[k] ^= 0x5A;
   // The library's own buffer for a chunk's rows is allowed.
@@ -178,10 +185,16 @@ TEST(ExrDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
       {"cut.exr", Bytes(rgb.begin(), rgb.begin() + static_cast<std::ptrdiff_t>(rgb.size() / 2)),
        {"the OpenEXR picture is broken (OpenEXR: the file ends before the data it points to)"}},
       {"cut-tiled.exr", testing::WithoutLast(tiled, 30), {"the OpenEXR picture is broken (OpenEXR: "}},
-      {"header.exr", Bytes(rgb.begin(), rgb.begin() + 30), {"the OpenEXR picture is broken (OpenEXR: "}},
+      {"header.exr", Bytes(rgb.begin(), rgb.begin() + 30), {"truncated", "attribute \"channels\" states"}},
+      {"short-header.exr", Bytes(rgb.begin(), rgb.begin() + 12), {"the OpenEXR picture is broken (OpenEXR: "}},
       {"garbled.exr", broken, {"the OpenEXR picture is broken (OpenEXR: Data decompression (zlib) failed.)"}},
-      {"lying.exr", Restated(rgb, 16383, 16383), {"the OpenEXR picture is broken (OpenEXR: "}},
-      {"lying-tiled.exr", Restated(tiled, 16383, 16383), {"the OpenEXR picture is broken (OpenEXR: "}},
+      {"lying.exr", Restated(rgb, 16383, 16383), {"truncated", "1024 chunks need more offsets"}},
+      {"lying-tiled.exr", Restated(tiled, 16383, 16383), {"truncated", "1048576 chunks need more offsets"}},
+      {"huge.exr", Restated(rgb, 30000, 30000), {"30001 x 30001", "that texcube accepts"}},
+      {"long-name.exr", WithU32(rgb, "name", "string", 0, 0x7FFFFFF0), {"truncated", "\"name\" states 2147483632"}},
+      {"tiles.exr", WithU32(WithU32(tiled, "tiles", "tiledesc", 4, 40000), "tiles", "tiledesc", 8, 40000),
+       {"tiles of 40000 x 40000 pixels do not fit its 37 x 23"}},
+      {"chunks.exr", WithU32(parts, "chunkCount", "int", 4, 0x7FFFFFFF), {"2147483647 chunks"}},
       {"wide.exr", testing::WriteExr(wide), {"40000 x 1", "that texcube accepts"}},
   }, std::size_t{1} << 22);
 }
