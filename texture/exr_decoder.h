@@ -26,10 +26,11 @@ bool LooksLikeExr(const std::uint8_t* data, std::size_t size);
 PictureSize ReadExrSize(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 // The whole picture, bottom row first, read in bands of rows reported to
-// the decode watch between them. The size is checked against the texture
-// limits before the values are allocated. Throws TextureError naming file
-// when there is no plain layer or the library refuses the file, with the
-// library's reason.
+// the decode watch between them. Before the library reads the file its
+// headers are checked for what they would make it allocate
+// (exr_header_check.h), the size against the texture limits among it.
+// Throws TextureError naming file when there is no plain layer or the
+// library refuses the file, with the library's reason.
 TextureImage DecodeExr(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 }  // namespace texcube

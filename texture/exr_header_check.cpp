@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "texture/exr_attributes.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 
@@ -12,21 +13,10 @@ namespace {
 
 constexpr std::size_t kMagicAndVersion = 8;
 constexpr std::uint32_t kMultiPartFlag = 0x1000;
-constexpr std::size_t kLongestName = 256;
 constexpr std::int64_t kMostTileBeyondPicture = 1024;
 constexpr std::uint64_t kMostChunkBytes = std::uint64_t{1} << 30;
 
-std::uint32_t U32(const std::uint8_t* p) {
-  return p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
-std::int64_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(U32(p)); }
-
-struct Attribute {
-  std::string_view name;
-  std::string_view type;
-  const std::uint8_t* value = nullptr;
-  std::uint32_t size = 0;
-};
+std::int64_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
 
 // The first part's facts the allocations follow.
 struct Part {
@@ -38,87 +28,36 @@ struct Part {
   std::uint64_t pixel_bytes = 0;  // of every channel
 };
 
-class Headers {
- public:
-  Headers(const std::uint8_t* data, std::size_t size, const std::string& file)
-      : data_(data), size_(size), file_(file) {}
-
-  // The next attribute at `at`; false at a header's end or where the bytes
-  // do not read as one (for the library to refuse).
-  bool Next(Attribute& a) {
-    if (AtZeroByte() || !Name(a.name) || !Name(a.type) || size_ - at_ < 4) return false;
-    a.size = U32(data_ + at_);
-    at_ += 4;
-    if (a.size > size_ - at_) {
-      throw TextureError(file_, "the file is truncated: the OpenEXR header's attribute \"" + std::string(a.name) + "\" states " +
-                                    std::to_string(a.size) + " bytes, but only " +
-                                    std::to_string(size_ - at_) + " follow");
-    }
-    a.value = data_ + at_;
-    at_ += a.size;
-    return true;
-  }
-  // Past a header's closing 0 byte; false when there is none.
-  bool EndHeader() {
-    if (at_ >= size_ || data_[at_] != 0) return false;
-    ++at_;
-    return true;
-  }
-  // A header ends in a 0 byte, and so does the list of a multi-part file's.
-  bool AtZeroByte() const { return at_ < size_ && data_[at_] == 0; }
-
- private:
-  bool Name(std::string_view& name) {
-    const auto* start = reinterpret_cast<const char*>(data_ + at_);
-    const std::size_t left = std::min(size_ - at_, kLongestName);
-    const void* end = std::memchr(start, 0, left);
-    if (end == nullptr) return false;
-    name = std::string_view(start, static_cast<std::size_t>(static_cast<const char*>(end) - start));
-    at_ += name.size() + 1;
-    return true;
-  }
-
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = kMagicAndVersion;
-  const std::string& file_;
-};
-
 // The bytes a pixel of every channel takes: a chlist is, for each channel,
 // its name, its type (0 uint, 1 half, 2 float), 4 bytes more and its
 // sampling, ending in a 0 byte.
 std::uint64_t PixelBytes(const Attribute& a) {
   std::uint64_t bytes = 0;
-  for (std::size_t at = 0; at < a.size && a.value[at] != 0;) {
-    const void* end = std::memchr(a.value + at, 0, a.size - at);
-    if (end == nullptr) break;
-    at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(end) - a.value) + 1;
-    if (a.size - at < 16) break;
-    bytes += U32(a.value + at) == 1 ? 2 : 4;
+  for (std::size_t at = 0; a.value[at] != 0;) {
+    at += std::strlen(reinterpret_cast<const char*>(a.value + at)) + 1;
+    bytes += ReadU32(a.value + at) == 1 ? 2 : 4;
     at += 16;
   }
   return bytes;
 }
 
-void Note(const Attribute& a, Part& part, const std::string& file) {
-  if (a.type == "box2i" && a.name == "dataWindow" && a.size >= 16) {
+// Attributes are only read as far as Attributes has found they reach.
+void Note(const Attribute& a, Part& part) {
+  if (a.type == "box2i" && a.name == "dataWindow") {
     part.width = I32(a.value + 8) - I32(a.value) + 1;
     part.height = I32(a.value + 12) - I32(a.value + 4) + 1;
-  } else if (a.type == "tiledesc" && a.size >= 8) {
-    part.tile_width = U32(a.value);
-    part.tile_height = U32(a.value + 4);
-  } else if (a.type == "compression" && a.size >= 1) {
+  } else if (a.type == "tiledesc") {
+    part.tile_width = ReadU32(a.value);
+    part.tile_height = ReadU32(a.value + 4);
+  } else if (a.type == "compression") {
     part.compression = a.value[0];
   } else if (a.type == "chlist") {
     part.pixel_bytes = PixelBytes(a);
-  } else if (a.type == "preview" && a.size >= 8 &&
-             std::uint64_t{U32(a.value)} * U32(a.value + 4) > (a.size - 8) / 4) {
-    throw TextureError(file, "the OpenEXR header's preview image is larger than its attribute");
   }
 }
 
 void CheckChunkCount(const Attribute& a, std::size_t size, const std::string& file) {
-  if (a.name != "chunkCount" || a.type != "int" || a.size < 4) return;
+  if (a.name != "chunkCount" || a.type != "int") return;
   const std::int64_t chunks = I32(a.value);
   if (chunks < 0 || static_cast<std::uint64_t>(chunks) * 8 > size) {
     throw TextureError(file, "the OpenEXR file states " + std::to_string(chunks) +
@@ -170,13 +109,13 @@ int LinesInChunk(int compression) {
 
 void CheckHeaderAllocations(const std::uint8_t* data, std::size_t size, const std::string& file) {
   if (size < kMagicAndVersion) return;
-  const bool multi_part = (U32(data + 4) & kMultiPartFlag) != 0;
-  Headers headers(data, size, file);
+  const bool multi_part = (ReadU32(data + 4) & kMultiPartFlag) != 0;
+  Attributes headers(data, size, kMagicAndVersion, file);
   Part first;
   for (int part = 0;; ++part) {
     Attribute a;
     while (headers.Next(a)) {
-      if (part == 0) Note(a, first, file);
+      if (part == 0) Note(a, first);
       CheckChunkCount(a, size, file);
     }
     if (!headers.EndHeader()) return;

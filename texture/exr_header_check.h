@@ -12,8 +12,8 @@ namespace texcube::exr {
 // count, its chunk buffer by the first part's data window, tiles and
 // channels, all before reading what they describe; a few bytes could make
 // it allocate gigabytes. Throws TextureError naming file when
-// - an attribute states more bytes than the file has left, or a preview
-//   image more pixels than its attribute holds;
+// - an attribute would take more bytes than the file has left, as the
+//   library reads it (exr_attributes.h);
 // - a part's chunk count is more than offsets the file could hold;
 // - the first part's data window is not a texture size texcube accepts,
 //   its tiles are over 1024 pixels a side beyond the picture's own, or one

@@ -1,6 +1,7 @@
 #include "texture/hdr_picture.h"
 
 #include <memory>
+#include <system_error>
 
 #include "image/core_bands.h"
 #include "image/tone_map.h"
@@ -24,7 +25,10 @@ HdrPicture::HdrPicture(std::int64_t width, std::int64_t height, int channels, co
   CheckTextureSize(width, height, file);
   count_ = Count(width, height, channels);
   CheckDecodeBudget(count_ * (sizeof(float) + 1));
+  // Both allocated here, where a failure can be thrown; the texels' pages
+  // are first touched by the thread.
   values_.reserve(count_);
+  texels_.reserve(count_);
   base_ = values_.data();
   handed_.resize(static_cast<std::size_t>(height));
 }
@@ -52,8 +56,19 @@ void HdrPicture::AppendRows(const float* rows, std::int64_t count) {
   RowsDone(first, count);
 }
 
+bool HdrPicture::Behind() {
+  if (thread_.joinable()) return true;
+  if (count_ < kLeastValuesBehind || alone_) return false;
+  try {
+    thread_ = std::thread([this] { MakeTexels(); });
+  } catch (const std::system_error&) {
+    alone_ = true;
+  }
+  return !alone_;
+}
+
 void HdrPicture::RowsDone(std::int64_t first, std::int64_t count) {
-  if (count_ < kLeastValuesBehind) return;
+  if (!Behind()) return;
   for (std::int64_t row = first; row < first + count; ++row) handed_[static_cast<std::size_t>(row)] = true;
   handed_rows_ += count;
   {
@@ -61,12 +76,10 @@ void HdrPicture::RowsDone(std::int64_t first, std::int64_t count) {
     pending_.emplace_back(first, count);
   }
   wake_.notify_one();
-  if (!thread_.joinable()) thread_ = std::thread([this] { MakeTexels(); });
 }
 
 void HdrPicture::MakeTexels() {
-  // Allocated (and its pages first touched) here, off the decoding thread.
-  texels_.resize(count_);
+  texels_.resize(count_);  // within what is reserved: nothing to throw
   std::vector<std::pair<std::int64_t, std::int64_t>> taken;
   while (true) {
     {

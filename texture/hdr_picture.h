@@ -44,6 +44,9 @@ class HdrPicture {
 
  private:
   std::size_t RowValues() const;
+  // Starts the thread when the picture is worth one; false when there is
+  // none, and Finish makes every texel.
+  bool Behind();
   void MakeTexels();
   void Stop();
 
@@ -61,6 +64,7 @@ class HdrPicture {
   std::condition_variable wake_;
   std::vector<std::pair<std::int64_t, std::int64_t>> pending_;  // first row, count
   bool closing_ = false;
+  bool alone_ = false;  // no thread could be started
   std::thread thread_;
 };
 
