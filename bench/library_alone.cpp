@@ -1,7 +1,9 @@
 #include "library_alone.h"
 
-#include "gif_tiff_alone.h"
-
+#include <OpenEXR/ImfChannelList.h>
+#include <OpenEXR/ImfFrameBuffer.h>
+#include <OpenEXR/ImfHeader.h>
+#include <OpenEXR/ImfInputFile.h>
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <turbojpeg.h>
@@ -12,6 +14,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "gif_tiff_alone.h"
+#include "texture/exr_memory_stream.h"
 #include "texture/picture_reader.h"
 
 namespace texcube::bench {
@@ -56,6 +60,25 @@ void Webp(const std::uint8_t* data, std::size_t size) {
   WebPFree(out);
 }
 
+void Exr(const std::uint8_t* data, std::size_t size) {
+  exr::MemoryStream stream(data, size, "bench");
+  Imf::InputFile input(stream, 0);
+  const Imath::Box2i window = input.header().dataWindow();
+  const std::size_t width = window.max.x - window.min.x + 1;
+  const std::size_t height = window.max.y - window.min.y + 1;
+  const std::size_t channels = input.header().channels().findChannel("A") != nullptr ? 4 : 3;
+  std::unique_ptr<float[]> out(new float[channels * width * height]);
+  Imf::FrameBuffer frame;
+  const char* const names[] = {"R", "G", "B", "A"};
+  for (std::size_t c = 0; c < channels; ++c) {
+    frame.insert(names[c], Imf::Slice::Make(Imf::FLOAT, out.get() + c, window, channels * sizeof(float),
+                                            channels * sizeof(float) * width));
+  }
+  input.setFrameBuffer(frame);
+  input.readPixels(window.min.y, window.max.y);
+  benchmark::DoNotOptimize(out.get());
+}
+
 }  // namespace
 
 void DecodeWithLibraryAlone(const std::uint8_t* data, std::size_t size) {
@@ -65,13 +88,13 @@ void DecodeWithLibraryAlone(const std::uint8_t* data, std::size_t size) {
   };
   static constexpr BareCall kBareCalls[] = {
       {"PNG", Png}, {"JPEG", Jpeg}, {"WebP", Webp},
-      {"GIF", GifAlone}, {"TIFF", TiffAlone},
+      {"GIF", GifAlone}, {"TIFF", TiffAlone}, {"OpenEXR", Exr},
   };
   const PictureFormat* format = SniffPictureFormat(data, size);
   for (const BareCall& call : kBareCalls) {
     if (format != nullptr && format->name == call.format) return call.decode(data, size);
   }
-  throw std::runtime_error("not a PNG, JPEG, WebP, GIF or TIFF file");
+  throw std::runtime_error("not a PNG, JPEG, WebP, GIF, TIFF or OpenEXR file");
 }
 
 }  // namespace texcube::bench

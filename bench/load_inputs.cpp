@@ -8,8 +8,10 @@
 #include "rle8_bmp.h"
 #include "tests/support/bmp_builder.h"
 #include "tests/support/gif_tiff_files.h"
+#include "tests/support/exr_files.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
+#include "tests/support/radiance_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace texcube::bench {
@@ -100,6 +102,35 @@ std::string WriteTiff(const testing::TempDir& dir, const std::string& name, cons
   parts.rows_per_strip = rows_per_strip;
   parts.samples = rgb;
   return dir.Write(name, testing::EncodeTiff(parts));
+// The photo-like picture as float values over 8 stops, brighter to the
+// right, the top row first: what a camera's bracketed exposures give.
+std::vector<float> HdrValues(const Bytes& photo) {
+  std::vector<float> values(photo.size());
+  for (std::size_t i = 0; i < photo.size(); ++i) {
+    const auto x = static_cast<int>(i / 3 % kSide);
+    const float linear = static_cast<float>(photo[i]) / 255.0f;
+    values[i] = linear * linear * std::exp2(static_cast<float>(x) / 512.0f - 4.0f);
+  }
+  return values;
+}
+
+Bytes Radiance(const std::vector<float>& values) {
+  testing::RadianceParts parts;
+  parts.resolution = "-Y " + std::to_string(kSide) + " +X " + std::to_string(kSide);
+  parts.scanline_length = kSide;
+  parts.rgbe.resize(values.size() / 3 * 4);
+  for (std::size_t p = 0; p < values.size() / 3; ++p) {
+    testing::RgbeOf(values[3 * p], values[3 * p + 1], values[3 * p + 2], &parts.rgbe[4 * p]);
+  }
+  return testing::BuildRadiance(parts);
+}
+
+Bytes Exr(std::vector<float> values) {
+  testing::ExrParts parts;
+  parts.width = parts.height = kSide;
+  parts.channels = {{"R"}, {"G"}, {"B"}};
+  parts.values = std::move(values);
+  return testing::WriteExr(parts);
 }
 
 }  // namespace
@@ -131,6 +162,9 @@ const LoadInputs& Inputs() {
     in.tiff_deflate = WriteTiff(dir, "photo-deflate.tif", photo, 8);  // COMPRESSION_ADOBE_DEFLATE
     in.tiff_raw = WriteTiff(dir, "photo.tif", photo, 1);              // COMPRESSION_NONE
     in.tiff_one_strip = WriteTiff(dir, "photo-one-strip.tif", photo, 8, kSide);
+    const std::vector<float> hdr = HdrValues(photo);
+    in.hdr = dir.Write("photo.hdr", Radiance(hdr));
+    in.exr = dir.Write("photo.exr", Exr(hdr));
     return in;
   }();
   return inputs;

@@ -26,6 +26,8 @@ struct LoadInputs {
   std::string tiff_deflate;  // 8-bit RGB TIFF, photo-like, Deflate in strips of 8 rows
   std::string tiff_raw;      // the same uncompressed
   std::string tiff_one_strip;  // the same Deflate in one strip
+  std::string hdr;        // Radiance HDR, run-length scanlines, photo-like over 8 stops
+  std::string exr;        // OpenEXR RGB half, ZIP, the same values
 };
 
 const LoadInputs& Inputs();

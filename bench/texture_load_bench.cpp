@@ -7,8 +7,11 @@
 // JPEG, WebP, GIF and TIFF it also times, in the same turns, our picture path
 // (DecodePicture) and the bare library call (library_alone.h) on the file's
 // bytes already in memory, and reports `library_ratio`, the first over the
-// second: what our path adds to the library.
-// DDS and KTX rows compare against an RGBA image's copy.
+// second: what our path adds to the library. DDS and KTX rows compare
+// against an RGBA image's copy. For Radiance HDR and OpenEXR the floor
+// copies what their readers give: the float values and the texels that show
+// them, 15 bytes a pixel; OpenEXR alone is its own float read of the same
+// file.
 // BM_ConvertPeakRss runs texcube-convert on the 24-bit file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -49,7 +52,7 @@ std::size_t FileSize(const std::string& path) {
 
 // The least any loader does: the file's bytes into memory once, the image's
 // bytes into a new buffer once.
-void Floor(const std::string& path, const std::uint8_t* image, std::size_t image_bytes = kImageBytes) {
+void Floor(const std::string& path, const std::vector<std::uint8_t>& image) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   const std::size_t size = FileSize(path);
   std::unique_ptr<std::uint8_t[]> file(new std::uint8_t[size]);
@@ -60,8 +63,8 @@ void Floor(const std::string& path, const std::uint8_t* image, std::size_t image
     done += static_cast<std::size_t>(got);
   }
   ::close(fd);
-  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[image_bytes]);
-  std::memcpy(out.get(), image, image_bytes);
+  std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[image.size()]);
+  std::memcpy(out.get(), image.data(), image.size());
   benchmark::DoNotOptimize(file.get());
   benchmark::DoNotOptimize(out.get());
   benchmark::ClobberMemory();
@@ -84,7 +87,18 @@ double Seconds(Clock::time_point start) {
 }
 
 const std::vector<std::uint8_t>& SomeImage() {
+  static const std::vector<std::uint8_t> image(kImageBytes, 0x5A);
+  return image;
+}
+
+const std::vector<std::uint8_t>& SomeRgbaImage() {
   static const std::vector<std::uint8_t> image(kRgbaImageBytes, 0x5A);
+  return image;
+}
+
+// Float values, 12 bytes a pixel, and their texels, 3.
+const std::vector<std::uint8_t>& SomeHdrImage() {
+  static const std::vector<std::uint8_t> image(std::size_t{15} * kSide * kSide, 0x5A);
   return image;
 }
 
@@ -102,12 +116,12 @@ std::vector<std::uint8_t> FileBytes(const std::string& path) {
 enum class Library { None, Alone };
 
 void Load(benchmark::State& state, const std::string& path, Library library = Library::None,
-          std::size_t image_bytes = kImageBytes) {
+          const std::vector<std::uint8_t>& floor_image = SomeImage()) {
   const std::vector<std::uint8_t> bytes = library == Library::Alone ? FileBytes(path) : std::vector<std::uint8_t>();
   double load_total = 0, floor_total = 0, library_total = 0, decode_total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    Floor(path, SomeImage().data(), image_bytes);
+    Floor(path, floor_image);
     floor_total += Seconds(start);
     if (library == Library::Alone) {
       start = Clock::now();
@@ -137,7 +151,7 @@ void Load(benchmark::State& state, const std::string& path, Library library = Li
 }
 
 void FloorOnly(benchmark::State& state, const std::string& path) {
-  for (auto _ : state) Floor(path, SomeImage().data());
+  for (auto _ : state) Floor(path, SomeImage());
 }
 
 void BM_Floor_Bmp24File(benchmark::State& s) { FloorOnly(s, Inputs().bmp24); }
@@ -156,13 +170,15 @@ void BM_Load_TiffRawFile(benchmark::State& s) { Load(s, Inputs().tiff_raw, Libra
 void BM_Load_TiffOneStripFile(benchmark::State& s) { Load(s, Inputs().tiff_one_strip, Library::Alone); }
 void BM_Floor_QvxFile(benchmark::State& s) { FloorOnly(s, Inputs().qvx); }
 void BM_Load_QvxFile(benchmark::State& s) { Load(s, Inputs().qvx); }
+void BM_Load_HdrFile(benchmark::State& s) { Load(s, Inputs().hdr, Library::None, SomeHdrImage()); }
+void BM_Load_ExrFile(benchmark::State& s) { Load(s, Inputs().exr, Library::Alone, SomeHdrImage()); }
 
 // DDS and KTX of 8-bit RGBA texels: the floor copies an RGBA image.
 void BM_Load_DdsRgbaFile(benchmark::State& s) {
-  Load(s, GpuFileInputs().dds_rgba, Library::None, kRgbaImageBytes);
+  Load(s, GpuFileInputs().dds_rgba, Library::None, SomeRgbaImage());
 }
 void BM_Load_KtxRgbaFile(benchmark::State& s) {
-  Load(s, GpuFileInputs().ktx_rgba, Library::None, kRgbaImageBytes);
+  Load(s, GpuFileInputs().ktx_rgba, Library::None, SomeRgbaImage());
 }
 
 BENCHMARK(BM_Floor_Bmp24File)->Unit(benchmark::kMillisecond);
@@ -183,6 +199,8 @@ BENCHMARK(BM_Floor_QvxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_QvxFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_DdsRgbaFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_KtxRgbaFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_HdrFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_ExrFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Peak resident memory of one texcube-convert run, in bytes, as GNU time
 // reports it. Not from our own wait4: a child spawned from this process

@@ -9,8 +9,10 @@
 
 #include "converter/cube_outputs.h"
 #include "converter/decoded_texels.h"
+#include "converter/hdr_notice.h"
 #include "converter/output_choice.h"
 #include "converter/write_texture.h"
+#include "program/wrapped_text.h"
 #include "texture/format_names.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -21,11 +23,11 @@ namespace {
 std::string Usage() {
   return "usage: texcube-convert [--raw] INPUT OUTPUT\n"
          "       texcube-convert --faces IN PREFIX | --cross IN OUTPUT\n"
-         "\n"
-         "Reads INPUT the way texcube reads a texture (a name ending in .qvx as a\n"
-         "QVX texture, any other as a " + ContentFormatNames() + "\n"
-         "picture by its content) and writes the texture image to OUTPUT, in the\n"
-         "form OUTPUT asks for:\n"
+         "\n" +
+         Wrapped("Reads INPUT the way texcube reads a texture (a name ending in .qvx as a "
+                 "QVX texture, any other as a " + ContentFormatNames() +
+                 " picture by its content) and writes the texture image to OUTPUT, in the "
+                 "form OUTPUT asks for:") +
          "\n"
          "  a file ending in .png    a PNG picture (8-bit RGB, or RGBA when the\n"
          "                           picture has alpha), for any image program\n"
@@ -122,6 +124,7 @@ void Convert(const Arguments& arguments) {
                                      "or as a horizontal cross with --cross");
   }
   WriteTexture(WithTexels(image, arguments.input), arguments.output, choice);
+  if (image.is_hdr()) NoticeHdrWritten(arguments.input);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // libFuzzer entry point for the whole picture path, bytes in and texture
-// image out, exactly as a file the viewer reads (by content: BMP and TGA
-// through our decoders, PNG through libpng, JPEG through TurboJPEG, WebP
-// through libwebp, GIF through giflib, TIFF through libtiff, DDS and KTX
-// through our readers): any input must give an RGB or RGBA image of the
-// size it states or be refused with TextureError. GPU blocks must decode to
-// such an image or be refused, and a cube map's six faces be such images.
+// image out, exactly as a file the viewer reads (by content: BMP, TGA and
+// Radiance HDR through our decoders, PNG through libpng, JPEG through
+// TurboJPEG, WebP through libwebp, GIF through giflib, TIFF through libtiff,
+// OpenEXR through its library, DDS and KTX through our readers): any input
+// must give an RGB or RGBA image of the size it states, with float values
+// of the texels' size when it keeps them, or be refused with TextureError.
+// GPU blocks must decode to such an image or be refused, and a cube map's
+// six faces be such images.
 #include <cstdint>
 #include <cstdlib>
 
@@ -51,6 +53,7 @@ void CheckImage(const texcube::TextureImage& image) {
     return;
   }
   CheckWhole(image.width, image.height, image.texels.size(), static_cast<std::size_t>(image.channels));
+  if (image.hdr != nullptr && image.hdr->size() != image.texels.size()) std::abort();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "image/core_bands.h"
@@ -36,6 +38,45 @@ std::uint8_t CurvedByte(const std::array<float, 255>& thresholds, float value) {
   return static_cast<std::uint8_t>(reached - thresholds.begin());
 }
 
+// The same count of thresholds reached, without a search (a branch a step
+// that no predictor guesses): the positive floats below 1 fall into classes
+// by their top 16 bits (the exponent and 7 bits of mantissa), and no class
+// holds more than one threshold (the test of every class's edges shows it).
+// A value starts from the byte of its class's least value and passes that
+// threshold or not, exactly as the search would. 1 and over (infinity too)
+// are one more class, of 255 and a threshold never passed; 0 and below
+// (NaN too) go to the class of 0, whose threshold they do not pass.
+constexpr std::uint32_t kFirstBitsOfOne = 0x3F80;
+
+class CurveClasses {
+ public:
+  explicit CurveClasses(const std::array<float, 255>& thresholds) {
+    std::copy(thresholds.begin(), thresholds.end(), thresholds_.begin());
+    // NaN: no value passes it.
+    thresholds_[255] = std::numeric_limits<float>::quiet_NaN();
+    for (std::uint32_t c = 0; c < kFirstBitsOfOne; ++c) {
+      const std::uint32_t bits = c << 16;
+      float least;
+      std::memcpy(&least, &bits, sizeof least);
+      start_[c] = CurvedByte(thresholds, least);
+    }
+    start_[kFirstBitsOfOne] = 255;
+  }
+
+  // Without branches: which way a value goes is anyone's guess.
+  std::uint8_t Byte(float value) const {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits = value > 0.0f ? bits : 0;
+    const unsigned k = start_[std::min(bits >> 16, kFirstBitsOfOne)];
+    return static_cast<std::uint8_t>(k + (value >= thresholds_[k] ? 1 : 0));
+  }
+
+ private:
+  std::array<float, 256> thresholds_{};
+  std::array<std::uint8_t, kFirstBitsOfOne + 1> start_{};
+};
+
 std::uint8_t LinearByte(float value) {
   if (!(value > 0.0f)) return 0;
   if (value >= 1.0f) return 255;
@@ -44,18 +85,26 @@ std::uint8_t LinearByte(float value) {
 
 }  // namespace
 
-void ToneMap(const std::vector<float>& values, int channels, int exposure,
-             std::vector<std::uint8_t>& texels) {
+void ToneMapRun(const float* values, std::size_t count, int channels, int exposure,
+                std::uint8_t* texels) {
   static const std::array<float, 255> thresholds = SrgbThresholds();
+  static const CurveClasses curve(thresholds);
   // A power of two scales a float exactly (short of overflow, which
   // clamps to white anyway).
   const float scale = std::ldexp(1.0f, exposure);
-  const std::int64_t count = static_cast<std::int64_t>(values.size());
-  InCoreBands(count / channels, 0, [&](std::int64_t first, std::int64_t last) {
-    for (std::int64_t i = first * channels; i < last * channels; ++i) {
-      const bool alpha = channels == 4 && i % 4 == 3;
-      texels[i] = alpha ? LinearByte(values[i]) : CurvedByte(thresholds, values[i] * scale);
-    }
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool alpha = channels == 4 && i % 4 == 3;
+    texels[i] = alpha ? LinearByte(values[i]) : curve.Byte(values[i] * scale);
+  }
+}
+
+void ToneMap(const std::vector<float>& values, int channels, int exposure,
+             std::vector<std::uint8_t>& texels) {
+  const auto step = static_cast<std::size_t>(channels);
+  InCoreBands(static_cast<std::int64_t>(values.size() / step), 0, [&](std::int64_t first, std::int64_t last) {
+    const std::size_t at = static_cast<std::size_t>(first) * step;
+    ToneMapRun(values.data() + at, static_cast<std::size_t>(last - first) * step, channels, exposure,
+               texels.data() + at);
   });
 }
 

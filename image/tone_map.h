@@ -17,4 +17,9 @@ std::vector<std::uint8_t> ToneMapped(const std::vector<float>& values, int chann
 void ToneMap(const std::vector<float>& values, int channels, int exposure,
              std::vector<std::uint8_t>& texels);
 
+// The same for count values (whole texels) into the texels at texels, on
+// the calling thread alone: for a decoder that shows its rows as they come.
+void ToneMapRun(const float* values, std::size_t count, int channels, int exposure,
+                std::uint8_t* texels);
+
 }  // namespace texcube

@@ -2,11 +2,13 @@
 
 #include "texture/bmp_decoder.h"
 #include "texture/dds_decoder.h"
+#include "texture/exr_decoder.h"
 #include "texture/gif_decoder.h"
 #include "texture/jpeg_decoder.h"
 #include "texture/ktx_decoder.h"
 #include "texture/png_decoder.h"
 #include "texture/qvx_reader.h"
+#include "texture/radiance_decoder.h"
 #include "texture/tga_decoder.h"
 #include "texture/tiff_decoder.h"
 #include "texture/webp_decoder.h"
@@ -57,6 +59,8 @@ std::vector<PictureFormat> MakeFormats() {
       tga,
       ByContent("DDS", {".dds"}, LooksLikeDds, DecodeDds, ReadDdsSize),
       ByContent("KTX", {".ktx"}, LooksLikeKtx, DecodeKtx, ReadKtxSize),
+      ByContent("Radiance HDR", {".hdr", ".pic"}, LooksLikeRadiance, DecodeRadiance, ReadRadianceSize),
+      ByContent("OpenEXR", {".exr"}, LooksLikeExr, DecodeExr, ReadExrSize),
       // Only the last three characters count, so "archivexqvx" is one too.
       // Read from the file rather than from memory: the pixels go straight
       // into the image, and a file cut short keeps the rest black.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "image/cube_layout.h"
+#include "program/wrapped_text.h"
 #include "texture/format_names.h"
 
 namespace texcube {
@@ -79,10 +80,10 @@ std::string HelpText() {
   return "Usage: texcube [IMAGE]\n"
          "       texcube --cube [--layout=LAYOUT] IMAGE | PX NX PY NY PZ NZ\n"
          "Show a picture as the texture of a cube that you turn with the mouse.\n"
-         "\n"
-         "IMAGE is a " + AllFormatNames() + " texture file.\n"
-         "Without IMAGE, or when IMAGE cannot be opened, a file dialog asks for one;\n"
-         "cancelling it ends the program.\n"
+         "\n" +
+         Wrapped("IMAGE is a " + AllFormatNames() +
+                 " texture file. Without IMAGE, or when IMAGE cannot be opened, a file dialog "
+                 "asks for one; cancelling it ends the program.") +
          "\n"
          "Drag with the left button to turn the cube; let go while moving and it keeps\n"
          "spinning until the next press. Hold Shift alone and drag up or down to make\n"

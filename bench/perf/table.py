@@ -152,8 +152,9 @@ def change_rows(runs):
 
 # BM_Load_<picture> of the loading benchmark times ReadTextureFile on a
 # 4096 x 4096 file and, in turns with it, the floor: reading the file into a
-# fresh buffer and copying the image into another one. For PNG, JPEG, WebP,
-# GIF and TIFF it also times our picture path and the format library's bare
+# fresh buffer and copying the image into another one (for Radiance HDR and
+# OpenEXR the float values and their texels). For PNG, JPEG, WebP, GIF, TIFF
+# and OpenEXR it also times our picture path and the format library's bare
 # call on the file's bytes in memory (decode_ms, library_ms and their
 # library_ratio), which get a row of their own.
 LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
@@ -170,7 +171,9 @@ LOADING_TARGETS = {"Bmp24File": ("24-bit BMP", 1.2, None),
                    "TiffOneStripFile": ("TIFF Deflate, one strip", None, "TIFFReadEncodedStrip"),
                    "QvxFile": ("QVX", 1.1, None),
                    "DdsRgbaFile": ("DDS RGBA 8", 1.5, None),
-                   "KtxRgbaFile": ("KTX RGBA 8", 1.5, None)}
+                   "KtxRgbaFile": ("KTX RGBA 8", 1.5, None),
+                   "HdrFile": ("Radiance HDR run-length", 1.5, None),
+                   "ExrFile": ("OpenEXR RGB half ZIP", None, "OpenEXR InputFile")}
 LIBRARY_TARGET = 1.05
 
 

@@ -61,8 +61,8 @@ TEST(CommandLineTest, HelpListsBothOptionsAndVersionNamesTheProgram) {
 
 // The list comes from the format table, in its order.
 TEST(CommandLineTest, HelpNamesEveryFormat) {
-  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX or QVX texture "
-                            "file.\nWithout IMAGE"),
+  EXPECT_NE(HelpText().find("\nIMAGE is a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX, Radiance HDR,\n"
+                            "OpenEXR or QVX texture file. Without IMAGE"),
             std::string::npos);
 }
 

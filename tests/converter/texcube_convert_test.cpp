@@ -146,8 +146,8 @@ TEST(TexcubeConvert, HelpAndBadUsage) {
   const Outcome help = Convert({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: texcube-convert [--raw] INPUT OUTPUT\n", 0), 0u) << help.out;
-  EXPECT_NE(help.out.find(" as a\nQVX texture, any other as a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS or KTX"
-                          "\npicture by its content) and writes"),
+  EXPECT_NE(help.out.find(" as a QVX\ntexture, any other as a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX,\n"
+                          "Radiance HDR or OpenEXR picture by its content) and writes"),
             std::string::npos)
       << help.out;
   EXPECT_EQ(help.err, "");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -31,6 +32,24 @@ TEST(ToneMap, MatchesTheCurveWorkedOutPlainly) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       ASSERT_EQ(texels[i], Plain(values[i], exposure)) << values[i] << " at " << exposure;
     }
+  }
+}
+
+// Every class of floats by their top 16 bits, at its least and greatest
+// value and between: where a table by class would be off by one.
+TEST(ToneMap, MatchesTheCurveAtTheEdgesOfEveryClassOfFloats) {
+  std::vector<float> values;
+  for (std::uint32_t c = 0; c < 0x3F81; ++c) {
+    for (const std::uint32_t low : {0x0000u, 0x8000u, 0xFFFFu}) {
+      const std::uint32_t bits = c << 16 | low;
+      float v;
+      std::memcpy(&v, &bits, sizeof v);
+      values.push_back(v);
+    }
+  }
+  const std::vector<std::uint8_t> texels = ToneMapped(values, 3, 0);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ASSERT_EQ(texels[i], Plain(values[i], 0)) << values[i];
   }
 }
 

@@ -11,10 +11,12 @@
 
 #include "tests/support/bmp_builder.h"
 #include "tests/support/dds_builder.h"
+#include "tests/support/exr_files.h"
 #include "tests/support/gif_tiff_files.h"
 #include "tests/support/ktx_builder.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/qvx_builder.h"
+#include "tests/support/radiance_builder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/tga_builder.h"
 #include "texture/format_names.h"
@@ -68,6 +70,15 @@ std::vector<Seed> Seeds() {
   ktx.gl_internal_format = 0x8051;
   ktx.width = 2;
   ktx.data = testing::KtxLevels({{{0xFF, 0, 0, 0, 0, 0xFF, 0, 0}}});  // rows padded to 4 bytes
+  testing::RadianceParts radiance;
+  radiance.resolution = "-Y 1 +X 2";
+  radiance.scanline_length = 2;
+  radiance.rgbe = {0xFF, 0, 0, 129, 0, 0, 0xFF, 129};
+  testing::ExrParts exr;
+  exr.width = 2;
+  exr.height = 1;
+  exr.channels = {{"R"}, {"G"}, {"B"}};
+  exr.values = {1, 0, 0, 0, 0, 1};
   return {
       {"BMP", testing::BuildBmp(bmp)},
       {"PNG", testing::EncodePng(png)},
@@ -78,6 +89,8 @@ std::vector<Seed> Seeds() {
       {"TGA", testing::BuildTga(tga)},
       {"DDS", testing::BuildDds(dds)},
       {"KTX", testing::BuildKtx(ktx)},
+      {"Radiance HDR", testing::BuildRadiance(radiance)},
+      {"OpenEXR", testing::WriteExr(exr)},
       {"QVX", testing::BuildQvx(2, 1, rgb)},
   };
 }
@@ -155,11 +168,13 @@ TEST(PictureFormats, EveryExtensionStepsThroughTheFolder) {
 }
 
 TEST(FormatNames, ReadInTheTablesOrder) {
-  EXPECT_EQ(ContentFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS or KTX");
-  EXPECT_EQ(AllFormatNames(), "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX or QVX");
+  EXPECT_EQ(ContentFormatNames(),
+            "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX, Radiance HDR or OpenEXR");
+  EXPECT_EQ(AllFormatNames(),
+            "BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX, Radiance HDR, OpenEXR or QVX");
   EXPECT_EQ(NotAPictureReason(),
-            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS or KTX file, "
-            "or a QVX texture named *.qvx)");
+            "is not a picture texcube can read (a BMP, PNG, JPEG, WebP, GIF, TIFF, TGA, DDS, KTX, "
+            "Radiance HDR or OpenEXR file, or a QVX texture named *.qvx)");
 }
 
 // TGA has no signature: a header that could be one is taken only when no

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/allocation_counter.h"
 #include "tests/support/independent_decode.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
@@ -32,6 +33,20 @@ std::string RefusalReason(const TempDir& dir, const std::string& name, const std
   }
   ADD_FAILURE() << name << " was accepted";
   return "";
+}
+
+void ExpectRefusals(const std::vector<Refusal>& refusals, std::size_t most_bytes) {
+  TempDir dir;
+  for (const Refusal& r : refusals) {
+    test::ResetLargestAllocation();
+    const std::string reason = RefusalReason(dir, r.name, r.bytes);
+    for (const char* word : r.words) EXPECT_NE(reason.find(word), std::string::npos) << r.name << ": " << reason;
+    EXPECT_LE(test::LargestAllocation(), most_bytes) << r.name;
+  }
+}
+
+std::vector<std::uint8_t> WithoutLast(const std::vector<std::uint8_t>& bytes, std::size_t drop) {
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(drop));
 }
 
 }  // namespace texcube::testing

@@ -25,4 +25,18 @@ void ExpectSameAsPil(const std::vector<PictureFixture>& fixtures);
 // is accepted.
 std::string RefusalReason(const TempDir& dir, const std::string& name, const std::vector<std::uint8_t>& bytes);
 
+// A file that must be refused, and words its reason must hold.
+struct Refusal {
+  const char* name;
+  std::vector<std::uint8_t> bytes;
+  std::vector<const char*> words;
+};
+
+// Each refused for a reason with its words, no single allocation on the way
+// over most_bytes (the test links tests/app/allocation_counter.cpp).
+void ExpectRefusals(const std::vector<Refusal>& refusals, std::size_t most_bytes);
+
+// bytes without their last drop.
+std::vector<std::uint8_t> WithoutLast(const std::vector<std::uint8_t>& bytes, std::size_t drop);
+
 }  // namespace texcube::testing

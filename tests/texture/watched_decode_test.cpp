@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "texture/picture_reader.h"
+#include "tests/support/exr_files.h"
 #include "tests/support/gif_tiff_files.h"
 #include "tests/support/picture_files.h"
+#include "tests/support/radiance_builder.h"
 #include "tests/support/tga_builder.h"
 
 namespace texcube::test {
@@ -63,6 +65,14 @@ std::vector<Encoded> Pictures() {
   testing::PngExtras interlaced;
   interlaced.interlaced = true;
   const testing::PngParts png{kSide, kSide, 8, 2, rgb, {}};
+  testing::RadianceParts radiance;
+  radiance.resolution = "-Y 256 +X 256";
+  radiance.scanline_length = kSide;
+  radiance.rgbe = testing::Noise(4 * kSide * kSide, 8);
+  testing::ExrParts exr;
+  exr.width = exr.height = kSide;
+  exr.channels = {{"R"}, {"G"}, {"B"}};
+  exr.values.assign(rgb.begin(), rgb.end());
   return {
       {"png", testing::EncodePng(png)},
       {"interlaced png", testing::EncodePng(png, interlaced)},
@@ -78,6 +88,8 @@ std::vector<Encoded> Pictures() {
       {"tiff in one strip", Tiff(rgb, kSide)},
       {"16-bit tiff", Tiff(rgb, 8, 16)},
       {"tiled tiff", Tiff(rgb, 0, 8, 64)},
+      {"radiance", testing::BuildRadiance(radiance)},
+      {"openexr", testing::WriteExr(exr)},
   };
 }
 
