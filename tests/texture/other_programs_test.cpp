@@ -1,0 +1,293 @@
+// Pictures as users hand them over: written by ImageMagick and by PIL in the
+// variants those programs offer, read as the viewer reads them
+// (ReadTextureFile) and compared texel for texel with the writing program's
+// own decode of the same file (ImageMagick's turned as the file says).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/file_contents.h"
+#include "tests/support/independent_decode.h"
+#include "tests/support/other_programs.h"
+#include "tests/support/temp_dir.h"
+#include "texture/block_decode.h"
+#include "texture/texture_file.h"
+
+namespace texcube {
+namespace {
+
+using testing::IndependentRgbaPicture;
+using testing::TempDir;
+
+enum class Program { kImageMagick, kPil };
+
+struct Case {
+  const char* file;  // its extension names the format to the writer
+  Program by;
+  const char* source;  // which of pil_write.py's pictures it starts from
+  // convert's options between the source and the file ("{source}" for the
+  // source's path again), or PIL's save options
+  std::vector<std::string> options;
+  bool alpha;         // the texture carries alpha: four channels
+  int tolerance = 0;  // the most a channel may differ by: JPEG's decoders may part
+  int mip_levels = 0;  // DDS: the levels the file stores; 0 where there are none to count
+};
+
+const Program IM = Program::kImageMagick;
+const Program PIL = Program::kPil;
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases = {
+      // ImageMagick writes a TGA's rows top first under the descriptor's
+      // default bottom-left origin; the file shows upside down in every
+      // reader that follows the descriptor (PIL, ours, ImageMagick's own
+      // turned with -auto-orient).
+      {"im-rgb.tga", IM, "rgb", {}, false},
+      {"im-rgb-rle.tga", IM, "rgb", {"-compress", "RLE"}, false},
+      {"im-rgba.tga", IM, "rgba", {}, true},
+      {"im-rgba-rle.tga", IM, "rgba", {"-compress", "RLE"}, true},
+      {"im-rgba-top-left.tga", IM, "rgba", {"-orient", "TopLeft"}, true},
+      {"im-rgb-rle-top-left.tga", IM, "rgb", {"-compress", "RLE", "-orient", "TopLeft"}, false},
+      {"im-grey.tga", IM, "grey", {"-type", "Grayscale"}, false},
+      {"im-grey-rle.tga", IM, "grey", {"-type", "Grayscale", "-compress", "RLE"}, false},
+      {"im-palette.tga", IM, "few", {"-type", "Palette"}, false},
+      {"im-palette-rle.tga", IM, "few", {"-type", "Palette", "-compress", "RLE"}, false},
+      {"pil-rgb-bottom-left.tga", PIL, "rgb", {"orientation=-1"}, false},
+      {"pil-rgb-rle-top-left.tga", PIL, "rgb", {"orientation=1", "compression='tga_rle'"}, false},
+      {"pil-rgba-top-left.tga", PIL, "rgba", {"orientation=1"}, true},
+      {"pil-rgba-rle-bottom-left.tga", PIL, "rgba", {"orientation=-1", "compression='tga_rle'"}, true},
+      {"pil-grey-bottom-left.tga", PIL, "grey", {"orientation=-1"}, false},
+      {"pil-grey-rle-top-left.tga", PIL, "grey", {"orientation=1", "compression='tga_rle'"}, false},
+      {"pil-grey-alpha-top-left.tga", PIL, "grey-alpha", {"orientation=1"}, true},
+      {"pil-grey-alpha-rle-bottom-left.tga", PIL, "grey-alpha", {"orientation=-1", "compression='tga_rle'"}, true},
+      {"pil-palette-top-left.tga", PIL, "few", {"orientation=1"}, false},
+      {"pil-palette-rle-bottom-left.tga", PIL, "few", {"orientation=-1", "compression='tga_rle'"}, false},
+
+      {"im-none.tif", IM, "rgb", {"-compress", "None"}, false},
+      {"im-lzw.tif", IM, "rgb", {"-compress", "LZW"}, false},
+      {"im-zip.tif", IM, "rgb", {"-compress", "Zip"}, false},
+      {"im-packbits.tif", IM, "rgb", {"-compress", "RLE"}, false},
+      {"im-jpeg.tif", IM, "rgb", {"-compress", "JPEG", "-quality", "95"}, false, 2},
+      {"im-grey-jpeg.tif", IM, "grey", {"-compress", "JPEG", "-quality", "95"}, false, 2},
+      {"im-16-bit.tif", IM, "rgb", {"-depth", "16"}, false},
+      {"im-16-bit-big-endian.tif", IM, "rgb", {"-depth", "16", "-endian", "MSB"}, false},
+      {"im-lzw-predictor.tif", IM, "rgb", {"-compress", "LZW", "-define", "tiff:predictor=2"}, false},
+      {"im-zip-predictor.tif", IM, "rgb", {"-compress", "Zip", "-define", "tiff:predictor=2"}, false},
+      {"im-16-bit-predictor.tif", IM, "rgb", {"-depth", "16", "-compress", "LZW", "-define", "tiff:predictor=2"},
+       false},
+      {"im-grey.tif", IM, "grey", {"-type", "Grayscale"}, false},
+      {"im-grey-16-bit.tif", IM, "grey", {"-type", "Grayscale", "-depth", "16"}, false},
+      {"im-bilevel.tif", IM, "grey", {"-type", "Bilevel"}, false},
+      {"im-grey-alpha.tif", IM, "grey-alpha", {"-type", "GrayscaleAlpha"}, true},
+      {"im-palette.tif", IM, "few", {"-type", "Palette"}, false},
+      {"im-palette-lzw.tif", IM, "few", {"-type", "Palette", "-compress", "LZW"}, false},
+      {"im-rgba.tif", IM, "rgba", {}, true},
+      {"im-associated.tif", IM, "rgba", {"-define", "tiff:alpha=associated"}, true},
+      {"im-unassociated.tif", IM, "rgba", {"-define", "tiff:alpha=unassociated"}, true},
+      // ImageMagick rounds twice (to its 16-bit quantum, then to 8 bits).
+      {"im-16-bit-associated.tif", IM, "rgba", {"-depth", "16", "-define", "tiff:alpha=associated"}, true, 1},
+      {"im-tiles.tif", IM, "rgba", {"-define", "tiff:tile-geometry=16x16"}, true},
+      {"im-tiles-zip.tif", IM, "rgb", {"-define", "tiff:tile-geometry=16x16", "-compress", "Zip"}, false},
+      {"im-planes.tif", IM, "rgb", {"-interlace", "plane"}, false},
+      {"im-planes-rgba-lzw.tif", IM, "rgba", {"-interlace", "plane", "-compress", "LZW"}, true},
+      {"im-planes-16-bit.tif", IM, "rgb", {"-depth", "16", "-interlace", "plane"}, false},
+      {"im-strips-of-5.tif", IM, "rgb", {"-define", "tiff:rows-per-strip=5"}, false},
+      {"im-two-pages.tif", IM, "rgb", {"(", "{source}", "-rotate", "90", ")"}, false},
+      {"pil-none.tif", PIL, "rgb", {}, false},
+      {"pil-lzw.tif", PIL, "rgb", {"compression='tiff_lzw'"}, false},
+      {"pil-deflate.tif", PIL, "rgba", {"compression='tiff_adobe_deflate'"}, true},
+      {"pil-packbits.tif", PIL, "few", {"compression='packbits'"}, false},
+      {"pil-jpeg.tif", PIL, "rgb", {"compression='jpeg'"}, false, 2},
+      {"pil-grey-lzw.tif", PIL, "grey", {"compression='tiff_lzw'"}, false},
+      {"pil-grey-alpha.tif", PIL, "grey-alpha", {}, true},
+
+      {"im-plain.gif", IM, "few", {}, false},
+      {"im-interlaced.gif", IM, "few", {"-interlace", "GIF"}, false},
+      {"im-transparent.gif", IM, "rgba", {"-channel", "A", "-threshold", "50%", "+channel"}, true},
+      {"im-two-palettes.gif", IM, "few", {"(", "{source}", "-negate", ")"}, false},
+      {"pil-plain.gif", PIL, "few", {"interlace=False"}, false},
+      {"pil-interlaced.gif", PIL, "few", {"interlace=True"}, false},
+      {"pil-transparent.gif", PIL, "few", {"transparency=2", "optimize=False"}, true},
+      {"pil-local-table.gif", PIL, "few", {"include_color_table=True"}, false},
+
+      {"im-none.dds", IM, "rgba", {"-define", "dds:compression=none"}, true, 0, 1},
+      {"im-dxt1.dds", IM, "rgb", {"-define", "dds:compression=dxt1"}, false, 0, 1},
+      {"im-mipmaps-none.dds", IM, "square", {"-define", "dds:compression=none"}, true, 0, 6},
+      {"im-mipmaps-dxt1.dds", IM, "square", {"-define", "dds:compression=dxt1"}, false, 0, 6},
+      {"im-mipmaps-dxt5.dds", IM, "square", {"-define", "dds:compression=dxt5"}, true, 0, 6},
+      {"im-no-mipmaps-dxt5.dds", IM, "square", {"-define", "dds:compression=dxt5", "-define", "dds:mipmaps=0"},
+       true, 0, 1},
+      {"pil-rgba.dds", PIL, "rgba", {}, true, 0, 1},
+      {"pil-rgb.dds", PIL, "rgb", {}, false, 0, 1},
+  };
+  return cases;
+}
+
+std::vector<std::string> Replaced(std::vector<std::string> options, const std::string& source) {
+  for (std::string& option : options) {
+    if (option == "{source}") option = source;
+  }
+  return options;
+}
+
+// The files of every case, written by their programs into dir.
+std::vector<std::string> WriteAll(const TempDir& dir, const std::vector<Case>& cases) {
+  std::vector<std::string> pil_lines;
+  for (const Case& c : cases) {
+    if (c.by != PIL) continue;
+    std::string line = std::string(c.file) + " " + c.source;
+    for (const std::string& option : c.options) line += " " + option;
+    pil_lines.push_back(line);
+  }
+  testing::WriteWithPil(dir, pil_lines);  // the sources too, for ImageMagick
+  std::vector<std::string> paths;
+  for (const Case& c : cases) {
+    paths.push_back(dir.File(c.file));
+    if (c.by != IM) continue;
+    const std::string source = dir.File("src-" + std::string(c.source) + ".png");
+    testing::WriteWithImageMagick(source, Replaced(c.options, source), paths.back());
+  }
+  return paths;
+}
+
+// Our texels (GPU blocks decoded) as RGBA, top row first, opaque without alpha.
+std::vector<std::uint8_t> TopFirstRgba(const TextureImage& read, const std::string& file) {
+  const TextureImage image = read.blocks ? DecodeBlocks(read, file) : read;
+  std::vector<std::uint8_t> rgba;
+  const auto channels = static_cast<std::size_t>(image.channels);
+  for (int y = image.height - 1; y >= 0; --y) {
+    const std::uint8_t* row = &image.texels[static_cast<std::size_t>(y) * image.width * channels];
+    for (int x = 0; x < image.width; ++x, row += channels) {
+      rgba.insert(rgba.end(), row, row + 3);
+      rgba.push_back(channels == 4 ? row[3] : 255);
+    }
+  }
+  return rgba;
+}
+
+// Where the texels part by more than the tolerance: "" when nowhere, else the
+// count and the first pixel.
+std::string Difference(const std::vector<std::uint8_t>& ours, const IndependentRgbaPicture& theirs, int width,
+                       int tolerance) {
+  if (ours.size() != theirs.rgba.size()) return "a picture of another size";
+  std::size_t count = 0;
+  std::size_t first = 0;
+  for (std::size_t k = ours.size(); k-- > 0;) {
+    if (std::abs(ours[k] - theirs.rgba[k]) > tolerance) {
+      ++count;
+      first = k / 4;
+    }
+  }
+  if (count == 0) return "";
+  return std::to_string(count) + " channels differ, the first at x " + std::to_string(first % width) + ", y " +
+         std::to_string(first / width);
+}
+
+// Whose decode a case's texels must match: the writer's own, but for DDS
+// PIL's, whose block decoding the block tests trust too.
+Program Reference(const Case& c) {
+  const std::string file = c.file;
+  return file.size() > 4 && file.compare(file.size() - 4, 4, ".dds") == 0 ? PIL : c.by;
+}
+
+std::vector<IndependentRgbaPicture> DecodeWith(Program program, const std::vector<std::string>& paths) {
+  if (program == PIL) return testing::DecodeRgbaWithPil(paths);
+  return testing::DecodeWithImageMagick(paths, std::vector<std::vector<std::string>>(paths.size()));
+}
+
+TEST(OtherPrograms, PicturesOpenWithTheTexelsTheirWritersDecode) {
+  const TempDir dir;
+  const std::vector<Case>& cases = Cases();
+  const std::vector<std::string> paths = WriteAll(dir, cases);
+  for (const Program program : {IM, PIL}) {
+    std::vector<std::size_t> chosen;
+    std::vector<std::string> chosen_paths;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      if (Reference(cases[i]) != program) continue;
+      chosen.push_back(i);
+      chosen_paths.push_back(paths[i]);
+    }
+    const std::vector<IndependentRgbaPicture> theirs = DecodeWith(program, chosen_paths);
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+      const Case& c = cases[chosen[k]];
+      SCOPED_TRACE(c.file);
+      const TextureImage image = ReadTextureFile(chosen_paths[k]);
+      EXPECT_EQ(image.channels, c.alpha ? 4 : 3);
+      if (c.mip_levels > 0) {
+        EXPECT_EQ(image.mip_levels, c.mip_levels);
+      }
+      EXPECT_EQ(Difference(TopFirstRgba(image, c.file), theirs[k], image.width, c.tolerance), "")
+          << (program == PIL ? "against PIL's decode" : "against ImageMagick's decode");
+    }
+  }
+}
+
+// A first frame smaller than its screen, as ImageMagick writes an animation
+// that starts with a part of the picture: ImageMagick leaves the screen
+// around the frame see-through, where we show the screen's background
+// colour (the file has no transparent index), read here from the header.
+TEST(OtherPrograms, AnAnimationsSmallFirstFrameSitsOnItsScreen) {
+  const TempDir dir;
+  testing::WriteWithPil(dir, {});
+  const std::string source = dir.File("src-few.png");
+  const std::string path = dir.File("im-animation.gif");
+  testing::WriteWithImageMagick(source, {"-crop", "20x10+3+2", "+repage", "-set", "page", "37x23+9+7", "(", source,
+                                         "-set", "page", "+0+0", ")", "-loop", "0"},
+                                path);
+  IndependentRgbaPicture theirs = testing::DecodeWithImageMagick({path}, {{"-coalesce"}})[0];
+  const std::vector<std::uint8_t> bytes = testing::ReadBytes(path);
+  ASSERT_NE(bytes[10] & 0x80, 0) << "no global colour table";
+  const std::uint8_t* background = &bytes[13 + 3 * std::size_t{bytes[11]}];
+  for (std::size_t k = 0; k < theirs.rgba.size(); k += 4) {
+    if (theirs.rgba[k + 3] == 0) std::copy(background, background + 3, &theirs.rgba[k]);
+    theirs.rgba[k + 3] = 255;
+  }
+  const TextureImage image = ReadTextureFile(path);
+  EXPECT_EQ(image.width, 37);
+  EXPECT_EQ(image.channels, 3);
+  EXPECT_EQ(Difference(TopFirstRgba(image, path), theirs, image.width, 0), "");
+}
+
+// ImageMagick's Radiance files: run-length scanlines (37 wide) and flat ones
+// (too narrow to be coded). The values must be ImageMagick's within the
+// rounding of its 16-bit quantum and its reading of the mantissas: it takes
+// m * 2^(e - 136) where we take the middle of the step, (m + 0.5) * 2^(e - 136),
+// half a step apart, and the pixel's largest mantissa is at least 128 steps.
+// The top left pixel, marked pure red, stays on top and pure.
+TEST(OtherPrograms, RadianceFilesGiveImageMagicksValuesTheRightWayUp) {
+  const TempDir dir;
+  testing::WriteWithPil(dir, {});
+  const std::string source = dir.File("src-rgb.png");
+  for (const auto& [file, options] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"im-run-length.hdr", {}}, {"im-flat.hdr", {"-crop", "5x4+0+0", "+repage"}}}) {
+    SCOPED_TRACE(file);
+    const std::string path = dir.File(file);
+    testing::WriteWithImageMagick(source, options, path);
+    const std::vector<float> theirs = testing::DecodeValuesWithImageMagick(path);
+    const TextureImage image = ReadTextureFile(path);
+    ASSERT_TRUE(image.is_hdr());
+    ASSERT_EQ(theirs.size(), image.hdr->size());
+    const auto row = static_cast<std::size_t>(3 * image.width);
+    int differ = 0;
+    for (std::size_t k = 0; k < theirs.size(); k += 3) {
+      // ours bottom row first, theirs top row first
+      const float* ours = &(*image.hdr)[(image.height - 1 - k / row) * row + k % row];
+      const float half_step = std::max({ours[0], ours[1], ours[2]}) / 256;
+      for (int c = 0; c < 3; ++c) {
+        if (std::abs(std::min(ours[c], 1.0f) - theirs[k + c]) > half_step + 1.0f / 65535) ++differ;
+      }
+    }
+    EXPECT_EQ(differ, 0);
+    const float* top_left = &(*image.hdr)[(image.height - 1) * row];
+    EXPECT_NEAR(top_left[0], 1.0f, 1.0f / 128);
+    EXPECT_EQ(top_left[1] + top_left[2], 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace texcube
