@@ -2,11 +2,13 @@
 
 #include <tiffio.h>
 
+#include <utility>
 #include <vector>
 
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
 #include "texture/tiff_memory.h"
+#include "texture/tiff_orientation.h"
 #include "texture/tiff_rows.h"
 #include "texture/tiff_samples.h"
 
@@ -108,7 +110,9 @@ bool LooksLikeTiff(const std::uint8_t* data, std::size_t size) {
 
 PictureSize ReadTiffSize(const std::uint8_t* data, std::size_t size, const std::string& file) {
   TiffInMemory in(data, size, file);
-  return SizeOf(in.tif());
+  const PictureSize stored = SizeOf(in.tif());
+  if (tiff::SwapsSides(Field16(in.tif(), TIFFTAG_ORIENTATION))) return {stored.height, stored.width};
+  return stored;
 }
 
 TextureImage DecodeTiff(const std::uint8_t* data, std::size_t size, const std::string& file) {
@@ -118,7 +122,7 @@ TextureImage DecodeTiff(const std::uint8_t* data, std::size_t size, const std::s
   const SampleLayout layout = LayoutOf(in);
   TextureImage image = NewTextureImage(stated.width, stated.height, layout.channels(), file);
   tiff::ReadRows(in, layout, image);
-  return image;
+  return tiff::Oriented(std::move(image), Field16(in.tif(), TIFFTAG_ORIENTATION));
 }
 
 }  // namespace texcube

@@ -16,7 +16,8 @@ namespace texcube {
 // and RGB (8 or 16 bits) are read, 16-bit samples cut to their high byte
 // as for PNG. A first extra sample marked as alpha makes the image RGBA,
 // premultiplied alpha turned back into straight; without one it is RGB.
-// Rows are taken top first as stored, whatever the orientation tag says.
+// The orientation tag is followed (tiff_orientation.h): a picture whose
+// file stores it mirrored, upside down or on its side shows upright.
 // CMYK, Lab, floating-point samples and the like are refused. libtiff's
 // complaints become the reason of a TextureError naming file; nothing is
 // printed.
@@ -24,7 +25,8 @@ namespace texcube {
 // True when the bytes start with a TIFF header, either byte order.
 bool LooksLikeTiff(const std::uint8_t* data, std::size_t size);
 
-// The first page's size.
+// The first page's size as shown: its sides swapped when the orientation
+// tag lays its rows on their side.
 PictureSize ReadTiffSize(const std::uint8_t* data, std::size_t size, const std::string& file);
 
 // The first page, bottom row first, its size checked against the texture

@@ -97,6 +97,14 @@ const std::vector<Case>& Cases() {
       {"im-planes-rgba-lzw.tif", IM, "rgba", {"-interlace", "plane", "-compress", "LZW"}, true},
       {"im-planes-16-bit.tif", IM, "rgb", {"-depth", "16", "-interlace", "plane"}, false},
       {"im-strips-of-5.tif", IM, "rgb", {"-define", "tiff:rows-per-strip=5"}, false},
+      // The orientation tag, rows stored as ImageMagick holds them.
+      {"im-top-right.tif", IM, "rgb", {"-orient", "TopRight"}, false},
+      {"im-bottom-right.tif", IM, "rgb", {"-orient", "BottomRight"}, false},
+      {"im-bottom-left.tif", IM, "rgba", {"-orient", "BottomLeft"}, true},
+      {"im-left-top.tif", IM, "rgb", {"-orient", "LeftTop"}, false},
+      {"im-right-top.tif", IM, "rgba", {"-orient", "RightTop", "-compress", "LZW"}, true},
+      {"im-right-bottom.tif", IM, "rgb", {"-orient", "RightBottom"}, false},
+      {"im-left-bottom.tif", IM, "grey", {"-orient", "LeftBottom", "-type", "Grayscale"}, false},
       {"im-two-pages.tif", IM, "rgb", {"(", "{source}", "-rotate", "90", ")"}, false},
       {"pil-none.tif", PIL, "rgb", {}, false},
       {"pil-lzw.tif", PIL, "rgb", {"compression='tiff_lzw'"}, false},
@@ -217,6 +225,7 @@ TEST(OtherPrograms, PicturesOpenWithTheTexelsTheirWritersDecode) {
       const Case& c = cases[chosen[k]];
       SCOPED_TRACE(c.file);
       const TextureImage image = ReadTextureFile(chosen_paths[k]);
+      EXPECT_EQ(image.width, theirs[k].width);
       EXPECT_EQ(image.channels, c.alpha ? 4 : 3);
       if (c.mip_levels > 0) {
         EXPECT_EQ(image.mip_levels, c.mip_levels);
