@@ -34,6 +34,10 @@ Colour ColourOf(TiffInMemory& in, std::uint16_t photometric, std::uint16_t compr
     case PHOTOMETRIC_MINISWHITE: return Colour::kWhiteIsZero;
     case PHOTOMETRIC_PALETTE: return Colour::kPalette;
     case PHOTOMETRIC_RGB: return Colour::kRgb;
+    case PHOTOMETRIC_SEPARATED:
+      // Separations other than the four process inks name their own.
+      if (Field16(in.tif(), TIFFTAG_INKSET) == INKSET_CMYK) return Colour::kCmyk;
+      Refuse(in.file(), "has inks other than cyan, magenta, yellow and black");
     case PHOTOMETRIC_YCBCR:
       // libjpeg turns JPEG's YCbCr into RGB when asked; other YCbCr, with
       // its subsampled blocks, is refused.
@@ -72,7 +76,7 @@ SampleLayout LayoutOf(TiffInMemory& in) {
   layout.separate_planes = Field16(tif, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE && layout.samples > 1;
   const bool wide = layout.bits == 8 || layout.bits == 16;
   const bool narrow = (layout.bits == 1 || layout.bits == 2 || layout.bits == 4) && layout.samples == 1 &&
-                      layout.colour != Colour::kRgb;
+                      layout.colour_samples() == 1;
   if (!(wide || narrow) || (layout.colour == Colour::kPalette && layout.bits == 16)) {
     Refuse(in.file(), "has " + std::to_string(layout.bits) + "-bit samples");
   }

@@ -18,7 +18,8 @@ namespace texcube {
 // premultiplied alpha turned back into straight; without one it is RGB.
 // The orientation tag is followed (tiff_orientation.h): a picture whose
 // file stores it mirrored, upside down or on its side shows upright.
-// CMYK, Lab, floating-point samples and the like are refused. libtiff's
+// CMYK inks (8 or 16 bits) are shown by the plain rule, without a colour
+// profile. Lab, floating-point samples and the like are refused. libtiff's
 // complaints become the reason of a TextureError naming file; nothing is
 // printed.
 

@@ -33,6 +33,14 @@ std::uint8_t Straight16(const std::uint8_t* colour, const std::uint8_t* alpha) {
   return static_cast<std::uint8_t>(std::min(255u, (255u * c + a / 2u) / a));
 }
 
+// Inks to light without a colour profile, as print files are shown on a
+// screen by the plain rule: each colour is what its ink and the black
+// leave, (255 - ink) * (255 - black) / 255, rounded.
+void Cmyk(const std::uint8_t* inks, std::uint8_t* rgb) {
+  const unsigned left = 255u - inks[3];
+  for (std::size_t c = 0; c < 3; ++c) rgb[c] = static_cast<std::uint8_t>(left - (inks[c] * left + 127u) / 255u);
+}
+
 }  // namespace
 
 SampleRows::SampleRows(const SampleLayout& layout) : layout_(layout) {}
@@ -108,6 +116,12 @@ void SampleRows::FromEightBit(const std::uint8_t* in, std::size_t count, std::ui
       case Colour::kPalette:
         std::memcpy(dst, &layout_.palette[3 * std::size_t{in[0]}], 3);
         break;
+      case Colour::kCmyk: {
+        std::uint8_t inks[4];
+        for (std::size_t c = 0; c < 4; ++c) inks[c] = premultiplied ? Straight(in[c], alpha) : in[c];
+        Cmyk(inks, dst);
+        break;
+      }
       case Colour::kBlackIsZero:
       case Colour::kWhiteIsZero: {
         auto grey = static_cast<std::uint8_t>(in[0] * 255u / full);

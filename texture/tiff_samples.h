@@ -8,10 +8,11 @@
 namespace texcube::tiff {
 
 // How a TIFF picture's pixels are made, from its tags, and the turning of
-// its samples into texels: grey (black or white at 0), a palette, or RGB;
+// its samples into texels: grey (black or white at 0), a palette, RGB, or
+// CMYK inks;
 // each with alpha in its first extra sample when that is marked as alpha
 // (associated, that is premultiplied, or not).
-enum class Colour { kBlackIsZero, kWhiteIsZero, kPalette, kRgb };
+enum class Colour { kBlackIsZero, kWhiteIsZero, kPalette, kRgb, kCmyk };
 
 struct SampleLayout {
   Colour colour = Colour::kRgb;
@@ -22,7 +23,10 @@ struct SampleLayout {
   bool separate_planes = false;
   std::vector<std::uint8_t> palette;  // R, G, B for each index the depth can address
 
-  int colour_samples() const { return colour == Colour::kRgb ? 3 : 1; }
+  int colour_samples() const {
+    if (colour == Colour::kCmyk) return 4;
+    return colour == Colour::kRgb ? 3 : 1;
+  }
   int channels() const { return alpha ? 4 : 3; }
   // 8-bit RGB or RGBA with straight alpha, pixel after pixel: the texels
   // themselves, copied as they are.

@@ -4,10 +4,11 @@
 usage: pil_write.py DIR LIST
 
 Writes the source pictures into DIR as PNG (src-rgb.png, src-rgba.png,
-src-grey.png, src-grey-alpha.png, src-few.png, src-square.png), for other
-programs to start from too, then one file for each line of LIST:
-"OUT SOURCE [KEY=VALUE ...]", OUT (in DIR) saved from the source named
-SOURCE with the save options given, each VALUE a Python literal.
+src-grey.png, src-grey-alpha.png, src-few.png, src-square.png; not the CMYK
+one, which PNG cannot hold), for other programs to start from too, then one
+file for each line of LIST: "OUT SOURCE [KEY=VALUE ...]", OUT (in DIR)
+saved from the source named SOURCE with the save options given, each VALUE
+a Python literal.
 """
 
 import ast
@@ -54,6 +55,7 @@ def sources():
         "grey": grey(),
         "grey-alpha": Image.merge("LA", (grey(), rgba.getchannel("A"))),
         "few": few(),
+        "cmyk": rgba.convert("CMYK"),
         "square": ramps(32, 16),
     }
 
@@ -61,7 +63,8 @@ def sources():
 def main(folder, listing):
     pictures = sources()
     for name, im in pictures.items():
-        im.save(os.path.join(folder, "src-%s.png" % name))
+        if im.mode != "CMYK":
+            im.save(os.path.join(folder, "src-%s.png" % name))
     with open(listing) as lines:
         for line in lines:
             out, source, *options = line.split()

@@ -192,7 +192,7 @@ TEST(GifTiffDecoding, BrokenUnreadableAndOversizedFilesAreRefused) {
   TiffParts rgb = Tiff(PHOTOMETRIC_RGB, 3, 8, 25);
   rgb.compression = COMPRESSION_LZW;
   const Bytes tiff = testing::EncodeTiff(rgb);
-  TiffParts cmyk = Tiff(PHOTOMETRIC_SEPARATED, 4, 8, 26);
+  TiffParts lab = Tiff(PHOTOMETRIC_CIELAB, 3, 8, 26);
   TiffParts wide_tiff = Tiff(PHOTOMETRIC_MINISBLACK, 1, 1, 27);
   wide_tiff.width = 40000;
   wide_tiff.height = 1;
@@ -210,7 +210,7 @@ TEST(GifTiffDecoding, BrokenUnreadableAndOversizedFilesAreRefused) {
       {"claimed.gif", kClaimingGif, {"first frame's 139 x 12630 pixels need at least 643 bytes, but only 0"}},
       {"cut.tif", Cut(tiff, tiff.size() - 200), {"TIFF picture is broken", "libtiff: "}},
       {"header.tif", Cut(tiff, 6), {"TIFF picture is broken"}},
-      {"cmyk.tif", testing::EncodeTiff(cmyk), {"photometric interpretation 5", "does not read"}},
+      {"lab.tif", testing::EncodeTiff(lab), {"photometric interpretation 8", "does not read"}},
       {"wide.tif", testing::EncodeTiff(wide_tiff), {"40000 x 1", "that texcube accepts"}},
   };
   TempDir dir;

@@ -106,6 +106,10 @@ const std::vector<Case>& Cases() {
       {"im-right-bottom.tif", IM, "rgb", {"-orient", "RightBottom"}, false},
       {"im-left-bottom.tif", IM, "grey", {"-orient", "LeftBottom", "-type", "Grayscale"}, false},
       {"im-two-pages.tif", IM, "rgb", {"(", "{source}", "-rotate", "90", ")"}, false},
+      // Inks by the plain rule; ImageMagick rounds twice.
+      {"im-cmyk.tif", IM, "rgb", {"-colorspace", "CMYK"}, false, 1},
+      {"im-cmyk-alpha-16-bit.tif", IM, "rgba", {"-colorspace", "CMYK", "-depth", "16"}, true, 1},
+      {"pil-cmyk.tif", PIL, "cmyk", {"compression='tiff_lzw'"}, false},
       {"pil-none.tif", PIL, "rgb", {}, false},
       {"pil-lzw.tif", PIL, "rgb", {"compression='tiff_lzw'"}, false},
       {"pil-deflate.tif", PIL, "rgba", {"compression='tiff_adobe_deflate'"}, true},
