@@ -15,21 +15,11 @@ std::array<float, 256> Scales() {
   return scales;
 }
 
-// m + 0.5 for each mantissa, the middle of its step, but 0 for 0: writers
-// store 0 for a channel that is zero, and the middle of that step would
-// tint a pure colour (1, 0, 0 showed as 255, 13, 13).
-std::array<float, 256> Centres() {
-  std::array<float, 256> centres{};
-  for (int m = 1; m < 256; ++m) centres[m] = static_cast<float>(m) + 0.5f;
-  return centres;
-}
-
 }  // namespace
 
 void PlanesToFloats(const std::uint8_t* planes, std::size_t length, float* values, std::int64_t at,
                     std::int64_t step) {
   static const std::array<float, 256> scales = Scales();
-  static const std::array<float, 256> centres = Centres();
   const std::uint8_t* r = planes;
   const std::uint8_t* g = r + length;
   const std::uint8_t* b = g + length;
@@ -37,9 +27,9 @@ void PlanesToFloats(const std::uint8_t* planes, std::size_t length, float* value
   for (std::size_t i = 0; i < length; ++i, at += step) {
     const float scale = scales[e[i]];
     float* out = values + 3 * at;
-    out[0] = centres[r[i]] * scale;
-    out[1] = centres[g[i]] * scale;
-    out[2] = centres[b[i]] * scale;
+    out[0] = (static_cast<float>(r[i]) + 0.5f) * scale;
+    out[1] = (static_cast<float>(g[i]) + 0.5f) * scale;
+    out[2] = (static_cast<float>(b[i]) + 0.5f) * scale;
   }
 }
 

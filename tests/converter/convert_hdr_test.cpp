@@ -26,10 +26,10 @@ std::string Notice(const std::string& input) {
 
 // A 4 x 3 picture (a horizontal cross of 1-pixel faces) of values on both
 // sides of 1, the top row first, and the same as RGBE pixels of exponent
-// 129.
+// 129 (mantissa m worth (m + 0.5) / 128).
 std::vector<float> Values() {
   std::vector<float> values;
-  for (int k = 0; k < 36; ++k) values.push_back(testing::RgbeValue(static_cast<std::uint8_t>(k * 7 % 256), 129));
+  for (int k = 0; k < 36; ++k) values.push_back((static_cast<float>(k * 7 % 256) + 0.5f) / 128.0f);
   return values;
 }
 

@@ -73,7 +73,7 @@ void RgbeOf(float r, float g, float b, std::uint8_t* rgbe) {
 }
 
 float RgbeValue(std::uint8_t m, std::uint8_t e) {
-  if (e == 0 || m == 0) return 0.0f;
+  if (e == 0) return 0.0f;
   return static_cast<float>(std::ldexp(m + 0.5, e - 136));
 }
 

@@ -29,7 +29,7 @@ std::vector<std::uint8_t> RunLengthScanline(const std::uint8_t* rgbe, std::size_
 void RgbeOf(float r, float g, float b, std::uint8_t* rgbe);
 
 // The value of mantissa m under exponent e, worked out apart from the
-// reader: (m + 0.5) * 2^(e - 136) in double, 0 for e = 0 or m = 0.
+// reader: (m + 0.5) * 2^(e - 136) in double, 0 for e = 0.
 float RgbeValue(std::uint8_t m, std::uint8_t e);
 
 }  // namespace texcube::testing

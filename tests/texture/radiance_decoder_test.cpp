@@ -104,8 +104,7 @@ TEST(RadianceDecoder, EveryOrientationPutsThePixelsInPlace) {
     ASSERT_EQ(image.width, 3) << c.resolution;
     ASSERT_EQ(image.height, 2) << c.resolution;
     for (std::size_t i = 0; i < upright.size(); ++i) {
-      EXPECT_EQ((*image.hdr)[3 * i], testing::RgbeValue(static_cast<std::uint8_t>(upright[i]), 136))
-          << c.resolution << " pixel " << i;
+      EXPECT_EQ((*image.hdr)[3 * i], upright[i] + 0.5f) << c.resolution << " pixel " << i;
     }
   }
 }
