@@ -186,8 +186,10 @@ TEST(OtherPrograms, RadianceFilesGiveImageMagicksValuesTheRightWayUp) {
     }
     EXPECT_EQ(differ, 0);
     const float* top_left = &(*image.hdr)[(image.height - 1) * row];
+    // The marked pixel is pure red: its other mantissas are 0, worth the
+    // middle of their step, half a step of its exponent.
     EXPECT_NEAR(top_left[0], 1.0f, 1.0f / 128);
-    EXPECT_EQ(top_left[1] + top_left[2], 0.0f);
+    EXPECT_LT(top_left[1] + top_left[2], top_left[0] / 128);
   }
 }
 
