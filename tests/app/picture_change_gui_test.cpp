@@ -94,6 +94,20 @@ long StatusKiB(pid_t pid, const std::string& field) {
   return -1;
 }
 
+// The resident size once it holds still: the neighbour read ahead after a
+// change may still be decoding when the frame is already on screen, and a
+// reading taken half-way through would count its texels as growth.
+long SettledResidentKiB(pid_t pid) {
+  long last = StatusKiB(pid, "VmRSS");
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const long now = StatusKiB(pid, "VmRSS");
+    if (std::labs(now - last) < 256) return now;
+    last = now;
+  }
+  return last;
+}
+
 class PictureChangeGuiTest : public ::testing::Test {
  protected:
   // FLTK's own chooser, whose name field starts with the folder it opens in.
@@ -362,13 +376,17 @@ TEST_F(PictureChangeGuiTest, MemoryDoesNotGrowOverRepeatedChanges) {
   change_to(kBlue);
   change_to(kRed);
   const long peak = StatusKiB(viewer_->pid(), "VmHWM");
-  const long resident = StatusKiB(viewer_->pid(), "VmRSS");
+  const long resident = SettledResidentKiB(viewer_->pid());
   for (int i = 0; i < 5; ++i) {
     change_to(kBlue);
     change_to(kRed);
   }
-  EXPECT_LT(StatusKiB(viewer_->pid(), "VmHWM") - peak, 10 * 1024) << "KiB of peak growth";
-  EXPECT_LT(StatusKiB(viewer_->pid(), "VmRSS") - resident, 10 * 1024) << "KiB of resident growth";
+  // A picture kept each time would add 48 MiB a change; half of one leaves
+  // room for the allocators' own caches, which the sanitizers' are not shy of.
+  constexpr long kHalfAPictureKiB = 24 * 1024;
+  EXPECT_LT(StatusKiB(viewer_->pid(), "VmHWM") - peak, kHalfAPictureKiB) << "KiB of peak growth";
+  EXPECT_LT(SettledResidentKiB(viewer_->pid()) - resident, kHalfAPictureKiB)
+      << "KiB of resident growth";
 }
 
 }  // namespace
