@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "image/float_picture.h"
 #include "image/panorama.h"
 
 namespace texcube {
@@ -47,22 +50,24 @@ const Shape* ShapeOf(CubeLayout layout) {
   return nullptr;
 }
 
-// Copies one side x side cell out of picture (or into it, for the cross),
-// both bottom row first: row y counted from the top of the picture is
-// stored at height - 1 - y.
-void CopyCell(const TextureImage& from, TextureImage& face, const Cell& cell, int side) {
-  const std::size_t n = static_cast<std::size_t>(from.channels);
+// Copies one side x side cell of a picture's values (its bytes or its
+// floats, n a texel) out of it, both bottom row first: row y counted from
+// the top of the picture is stored at height - 1 - y.
+template <typename Value>
+void CopyCell(const Value* from, int width, int height, Value* face, std::size_t n,
+              const Cell& cell, int side) {
+  const std::size_t texel = n * sizeof(Value);
   for (int y = 0; y < side; ++y) {
-    const int from_row = from.height - 1 - (cell.row * side + y);
+    const int from_row = height - 1 - (cell.row * side + y);
     const int face_row = cell.turned ? y : side - 1 - y;
-    const std::uint8_t* src = &from.texels[n * (static_cast<std::size_t>(from_row) * from.width +
-                                                static_cast<std::size_t>(cell.column) * side)];
-    std::uint8_t* dst = &face.texels[n * static_cast<std::size_t>(face_row) * side];
+    const Value* src = from + n * (static_cast<std::size_t>(from_row) * width +
+                                   static_cast<std::size_t>(cell.column) * side);
+    Value* dst = face + n * static_cast<std::size_t>(face_row) * side;
     if (!cell.turned) {
-      std::memcpy(dst, src, n * static_cast<std::size_t>(side));
+      std::memcpy(dst, src, texel * static_cast<std::size_t>(side));
       continue;
     }
-    for (int x = 0; x < side; ++x) std::memcpy(dst + n * (side - 1 - x), src + n * x, n);
+    for (int x = 0; x < side; ++x) std::memcpy(dst + n * (side - 1 - x), src + n * x, texel);
   }
 }
 
@@ -73,6 +78,22 @@ TextureImage Blank(int width, int height, int channels) {
   image.channels = channels;
   image.texels.assign(image.texel_bytes(), 0);
   return image;
+}
+
+// Float values are cut as they are, and their face shows them at exposure 0
+// as the whole picture did.
+TextureImage CutCell(const TextureImage& picture, const Cell& cell, int side) {
+  const int n = picture.channels;
+  if (picture.is_hdr()) {
+    std::vector<float> values(static_cast<std::size_t>(n) * side * side);
+    CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
+             static_cast<std::size_t>(n), cell, side);
+    return FloatPicture(side, side, n, std::move(values));
+  }
+  TextureImage face = Blank(side, side, n);
+  CopyCell(picture.texels.data(), picture.width, picture.height, face.texels.data(),
+           static_cast<std::size_t>(n), cell, side);
+  return face;
 }
 
 }  // namespace
@@ -132,12 +153,16 @@ std::string LayoutShapesText() {
 
 std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layout) {
   const Shape* shape = ShapeOf(layout);
-  if (shape == nullptr) return ResamplePanorama(picture, picture.width / 4);
-  const int side = picture.width / shape->columns;
   std::vector<TextureImage> faces;
-  for (int face = 0; face < 6; ++face) {
-    faces.push_back(Blank(side, side, picture.channels));
-    CopyCell(picture, faces.back(), shape->cells[face], side);
+  if (shape == nullptr) {
+    faces = ResamplePanorama(picture, picture.width / 4);
+  } else {
+    const int side = picture.width / shape->columns;
+    for (int face = 0; face < 6; ++face) faces.push_back(CutCell(picture, shape->cells[face], side));
+  }
+  for (TextureImage& face : faces) {
+    face.format = picture.format;
+    face.pixel_format = picture.pixel_format;
   }
   return faces;
 }
