@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "image/float_picture.h"
 #include "image/panorama.h"
+#include "image/tone_map.h"
 
 namespace texcube {
 namespace {
@@ -80,19 +81,23 @@ TextureImage Blank(int width, int height, int channels) {
   return image;
 }
 
-// Float values are cut as they are, and their face shows them at exposure 0
-// as the whole picture did.
+// Float values are cut beside the texels that show them. Those texels are
+// their tone map, texel by texel, so their cut is the cut floats' own map;
+// only a picture without them has its face's made.
 TextureImage CutCell(const TextureImage& picture, const Cell& cell, int side) {
   const int n = picture.channels;
-  if (picture.is_hdr()) {
-    std::vector<float> values(static_cast<std::size_t>(n) * side * side);
-    CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
-             static_cast<std::size_t>(n), cell, side);
-    return FloatPicture(side, side, n, std::move(values));
-  }
+  const bool shown = picture.texels.size() == picture.texel_bytes();
   TextureImage face = Blank(side, side, n);
-  CopyCell(picture.texels.data(), picture.width, picture.height, face.texels.data(),
+  if (shown) {
+    CopyCell(picture.texels.data(), picture.width, picture.height, face.texels.data(),
+             static_cast<std::size_t>(n), cell, side);
+  }
+  if (!picture.is_hdr()) return face;
+  std::vector<float> values(face.texel_bytes());
+  CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
            static_cast<std::size_t>(n), cell, side);
+  if (!shown) face.texels = ToneMapped(values, n, 0);
+  face.hdr = std::make_shared<const std::vector<float>>(std::move(values));
   return face;
 }
 

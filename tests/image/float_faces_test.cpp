@@ -59,7 +59,9 @@ void ExpectShownAtExposureZero(const std::vector<TextureImage>& faces, int side,
   }
 }
 
-// Values from 0 to 8 in steps of 1/32: most above 1, where bytes clamp.
+// Values from 0 to 8 in steps of 1/32: most above 1, where bytes clamp. A
+// picture may come without the texels that show its floats (the vertical
+// strip here): its faces get theirs all the same.
 TEST(FloatFaces, ALayoutsFacesAreCutFromTheFloats) {
   constexpr int kSide = 2;
   const struct {
@@ -71,7 +73,8 @@ TEST(FloatFaces, ALayoutsFacesAreCutFromTheFloats) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(LayoutName(c.layout));
-    const Twins twins = TwinPictures(c.columns * kSide, c.rows * kSide, c.channels, 1 / 32.0f, false);
+    Twins twins = TwinPictures(c.columns * kSide, c.rows * kSide, c.channels, 1 / 32.0f, false);
+    if (c.layout == CubeLayout::VerticalStrip) twins.floats.texels.clear();
     const std::vector<TextureImage> from_bytes = CutFaces(twins.bytes, c.layout);
     const std::vector<TextureImage> faces = CutFaces(twins.floats, c.layout);
     ExpectShownAtExposureZero(faces, kSide, c.channels);
