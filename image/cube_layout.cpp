@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "image/panorama.h"
+#include "image/tone_map.h"
 
 namespace texcube {
 namespace {
@@ -47,22 +51,24 @@ const Shape* ShapeOf(CubeLayout layout) {
   return nullptr;
 }
 
-// Copies one side x side cell out of picture (or into it, for the cross),
-// both bottom row first: row y counted from the top of the picture is
-// stored at height - 1 - y.
-void CopyCell(const TextureImage& from, TextureImage& face, const Cell& cell, int side) {
-  const std::size_t n = static_cast<std::size_t>(from.channels);
+// Copies one side x side cell of a picture's values (its bytes or its
+// floats, n a texel) out of it, both bottom row first: row y counted from
+// the top of the picture is stored at height - 1 - y.
+template <typename Value>
+void CopyCell(const Value* from, int width, int height, Value* face, std::size_t n,
+              const Cell& cell, int side) {
+  const std::size_t texel = n * sizeof(Value);
   for (int y = 0; y < side; ++y) {
-    const int from_row = from.height - 1 - (cell.row * side + y);
+    const int from_row = height - 1 - (cell.row * side + y);
     const int face_row = cell.turned ? y : side - 1 - y;
-    const std::uint8_t* src = &from.texels[n * (static_cast<std::size_t>(from_row) * from.width +
-                                                static_cast<std::size_t>(cell.column) * side)];
-    std::uint8_t* dst = &face.texels[n * static_cast<std::size_t>(face_row) * side];
+    const Value* src = from + n * (static_cast<std::size_t>(from_row) * width +
+                                   static_cast<std::size_t>(cell.column) * side);
+    Value* dst = face + n * static_cast<std::size_t>(face_row) * side;
     if (!cell.turned) {
-      std::memcpy(dst, src, n * static_cast<std::size_t>(side));
+      std::memcpy(dst, src, texel * static_cast<std::size_t>(side));
       continue;
     }
-    for (int x = 0; x < side; ++x) std::memcpy(dst + n * (side - 1 - x), src + n * x, n);
+    for (int x = 0; x < side; ++x) std::memcpy(dst + n * (side - 1 - x), src + n * x, texel);
   }
 }
 
@@ -73,6 +79,26 @@ TextureImage Blank(int width, int height, int channels) {
   image.channels = channels;
   image.texels.assign(image.texel_bytes(), 0);
   return image;
+}
+
+// Float values are cut beside the texels that show them. Those texels are
+// their tone map, texel by texel, so their cut is the cut floats' own map;
+// only a picture without them has its face's made.
+TextureImage CutCell(const TextureImage& picture, const Cell& cell, int side) {
+  const int n = picture.channels;
+  const bool shown = picture.texels.size() == picture.texel_bytes();
+  TextureImage face = Blank(side, side, n);
+  if (shown) {
+    CopyCell(picture.texels.data(), picture.width, picture.height, face.texels.data(),
+             static_cast<std::size_t>(n), cell, side);
+  }
+  if (!picture.is_hdr()) return face;
+  std::vector<float> values(face.texel_bytes());
+  CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
+           static_cast<std::size_t>(n), cell, side);
+  if (!shown) face.texels = ToneMapped(values, n, 0);
+  face.hdr = std::make_shared<const std::vector<float>>(std::move(values));
+  return face;
 }
 
 }  // namespace
@@ -132,12 +158,16 @@ std::string LayoutShapesText() {
 
 std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layout) {
   const Shape* shape = ShapeOf(layout);
-  if (shape == nullptr) return ResamplePanorama(picture, picture.width / 4);
-  const int side = picture.width / shape->columns;
   std::vector<TextureImage> faces;
-  for (int face = 0; face < 6; ++face) {
-    faces.push_back(Blank(side, side, picture.channels));
-    CopyCell(picture, faces.back(), shape->cells[face], side);
+  if (shape == nullptr) {
+    faces = ResamplePanorama(picture, picture.width / 4);
+  } else {
+    const int side = picture.width / shape->columns;
+    for (int face = 0; face < 6; ++face) faces.push_back(CutCell(picture, shape->cells[face], side));
+  }
+  for (TextureImage& face : faces) {
+    face.format = picture.format;
+    face.pixel_format = picture.pixel_format;
   }
   return faces;
 }

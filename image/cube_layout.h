@@ -37,8 +37,10 @@ int FaceSide(CubeLayout layout, int width, int height);
 std::string LayoutShapesText();
 
 // The six faces, in Face order (+X, -X, +Y, -Y, +Z, -Z), each side x side,
-// bottom row first like every texture image. The picture must have the
-// layout's shape (LayoutForShape). A panorama is resampled on all cores.
+// bottom row first like every texture image, with the picture's format and
+// pixel format. The picture must have the layout's shape (LayoutForShape).
+// A panorama is resampled on all cores. A picture of float values gives
+// faces of float values, their texels showing them at exposure 0.
 std::vector<TextureImage> CutFaces(const TextureImage& picture, CubeLayout layout);
 
 // The horizontal cross of six faces in Face order, all square and of one

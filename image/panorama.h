@@ -27,8 +27,9 @@ std::array<double, 2> PanoramaPoint(const Direction& d, int width, int height);
 
 // The six faces, side x side each, every texel the bilinear sample of the
 // panorama at its centre's direction: wrapping around in longitude,
-// clamped at the poles. Rows are shared out over threads threads, all cores
-// when 0.
+// clamped at the poles. Float values are sampled themselves, and each
+// face's texels show its own at exposure 0. Rows are shared out over
+// threads threads, all cores when 0.
 std::vector<TextureImage> ResamplePanorama(const TextureImage& panorama, int side,
                                            int threads = 0);
 

@@ -44,6 +44,7 @@ bool FaceTextures::Put(Picture& picture, const TextureImage& image, GLint max_si
   picture.mipmapped = false;
   picture.upside_down = false;
   picture.own_levels = false;
+  picture.grey = false;
   picture.floats.reset();
   picture.float_channels = 0;
   picture.exposed = 0;
@@ -70,6 +71,7 @@ bool FaceTextures::PutBlocks(Picture& picture, const TextureImage& image, GLint 
   }
   if (!UploadBlocks(blocks, image.has_alpha())) return false;
   picture.upside_down = blocks.first_row_on_top;
+  picture.grey = blocks.format == BlockFormat::BC4;
   picture.own_levels = blocks.levels.size() > 1;
   picture.mipmapped = picture.own_levels;
   return true;

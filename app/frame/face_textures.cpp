@@ -24,7 +24,7 @@ GLint MinificationFor(const DisplaySettings& d) {
 
 // The channels the sampler returns for a picture: one alone, or alpha
 // alone, as opaque grey; the colours with alpha at one when it is ignored.
-std::array<GLint, 4> SwizzleFor(const DisplaySettings& d) {
+std::array<GLint, 4> ViewSwizzle(const DisplaySettings& d) {
   switch (d.channel) {
     case ChannelView::Red: return {GL_RED, GL_RED, GL_RED, GL_ONE};
     case ChannelView::Green: return {GL_GREEN, GL_GREEN, GL_GREEN, GL_ONE};
@@ -35,6 +35,19 @@ std::array<GLint, 4> SwizzleFor(const DisplaySettings& d) {
   if (d.alpha == AlphaView::AlphaAsGrey) return {GL_ALPHA, GL_ALPHA, GL_ALPHA, GL_ONE};
   if (d.alpha == AlphaView::Ignored) return {GL_RED, GL_GREEN, GL_BLUE, GL_ONE};
   return {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+}
+
+// The GL holds BC4's one channel as red, nothing in green and blue: it is
+// shown as grey, as its decoded texels are, and each view takes its
+// channels of that grey.
+std::array<GLint, 4> SwizzleFor(const DisplaySettings& d, bool grey) {
+  std::array<GLint, 4> swizzle = ViewSwizzle(d);
+  if (!grey) return swizzle;
+  for (GLint& channel : swizzle) {
+    if (channel == GL_GREEN || channel == GL_BLUE) channel = GL_RED;
+    if (channel == GL_ALPHA) channel = GL_ONE;
+  }
+  return swizzle;
 }
 
 GLfloat MostAnisotropy() {
@@ -200,8 +213,8 @@ void FaceTextures::Sample(Picture& picture) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
                     trilinear(d) ? MostAnisotropy() : 1.0f);
   }
-  if (!was || SwizzleFor(*was) != SwizzleFor(d)) {
-    const std::array<GLint, 4> swizzle = SwizzleFor(d);
+  if (!was || SwizzleFor(*was, picture.grey) != SwizzleFor(d, picture.grey)) {
+    const std::array<GLint, 4> swizzle = SwizzleFor(d, picture.grey);
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
   }
   picture.sampled = d;
@@ -258,6 +271,8 @@ std::optional<TexelValue> FaceTextures::TexelAt(int index, int column, int row) 
   TexelValue value;
   const std::size_t at = 4 * static_cast<std::size_t>((y - block_y) * across + (x - block_x));
   std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(at), 4, value.rgba.begin());
+  // Reading back passes by the swizzle: grey is made here as the frame shows it.
+  if (picture.grey) value.rgba[1] = value.rgba[2] = value.rgba[0];
   if (picture.floats) FloatsAt(picture, column, row, value);
   return value;
 }

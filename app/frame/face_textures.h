@@ -83,7 +83,8 @@ class FaceTextures {
   // The stored value of a texel of picture i, column from the left and row
   // from the bottom of the picture as decoded (a picture fitted to the GL's
   // size limit is read where the fit put that texel); R, G, B, A as the GL
-  // holds them, and a picture's float values.
+  // holds them (BC4's one channel as the grey it shows), and a picture's
+  // float values.
   std::optional<TexelValue> TexelAt(int picture, int column, int row) const;
 
   // What the GL takes of GPU blocks; read from its extensions the first
@@ -99,6 +100,7 @@ class FaceTextures {
     bool mipmapped = false;
     bool upside_down = false;  // rows stored first row on top
     bool own_levels = false;   // the file's mip chain, which the GL must not rebuild
+    bool grey = false;         // one channel the GL holds as red (BC4), shown as grey
     // Float values, bottom row first as decoded, and the exposure the
     // object's texels show them at.
     std::shared_ptr<const std::vector<float>> floats;

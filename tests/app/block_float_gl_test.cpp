@@ -1,6 +1,7 @@
 // GPU blocks and float values drawn by the real GL: BC1 and BC3 exactly as
-// libsquish decodes their blocks, blocks stored first row on top standing
-// as decoded pictures do (the pick and the readout agreeing), the file's own
+// libsquish decodes their blocks, BC4 and BC5 as our block decoder does
+// under every channel view, blocks stored first row on top standing as
+// decoded pictures do (the pick and the readout agreeing), the file's own
 // mip levels on a minified face, a GL that lacks a format, float values at
 // exposures -1, 0 and +1 exactly as the tone map gives them, and BC6H read
 // back into float values.
@@ -10,7 +11,11 @@
 #include <squish.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/cube_scene.h"
@@ -21,6 +26,7 @@
 #include "core/texel_pick.h"
 #include "image/tone_map.h"
 #include "tests/app/gl_test_context.h"
+#include "texture/block_decode.h"
 #include "tests/core/fake_window.h"
 #include "trackball/trackball.h"
 
@@ -281,6 +287,85 @@ TEST_F(BlockFloatGlTest, BlocksTheGlLacksAreDrawnAsTheirDecodedTexels) {
       for (int column = 0; column < kSide; ++column) {
         const std::uint8_t* texel = &s.decoded[4 * ((kSide - 1 - row) * kSide + column)];
         EXPECT_EQ(Drawn(column, row, kSide), Rgb(texel)) << column << "," << row;
+      }
+    }
+  }
+}
+
+// Blocks of one channel (BC4) or two (BC5), every texel of a block on
+// another step of its ramp, in both kinds of ramp: 8 steps where the first
+// endpoint is the larger, 6 and 0 and 255 otherwise.
+TextureImage ChannelBlocks(BlockFormat format) {
+  const std::uint8_t ends[4][2][2] = {{{200, 60}, {10, 220}},
+                                      {{30, 230}, {250, 40}},
+                                      {{245, 0}, {0, 255}},
+                                      {{0, 255}, {100, 30}}};
+  Bytes blocks;
+  for (int block = 0; block < 4; ++block) {
+    for (int channel = 0; channel < (format == BlockFormat::BC4 ? 1 : 2); ++channel) {
+      std::uint64_t indices = 0;
+      for (int t = 0; t < 16; ++t) indices |= std::uint64_t((t + block + channel) % 8) << (3 * t);
+      blocks.insert(blocks.end(), {ends[block][channel][0], ends[block][channel][1]});
+      for (int b = 0; b < 6; ++b) blocks.push_back(std::uint8_t(indices >> (8 * b)));
+    }
+  }
+  auto picture = std::make_shared<BlockPicture>();
+  picture->format = format;
+  picture->levels.push_back({kSide, kSide, blocks});
+  TextureImage image;
+  image.width = image.height = kSide;
+  image.blocks = std::move(picture);
+  return image;  // three channels, as the readers give them
+}
+
+bool Grey(std::uint32_t rgb) { return rgb == (rgb & 0xFF) * 0x010101u; }
+
+// Mesa's RGTC ramps differ from libsquish's by one at some steps between
+// the endpoints; their ends (0, 255) and a grey stay exact.
+::testing::AssertionResult LooksLike(std::uint32_t shown, std::uint32_t wanted, bool exact) {
+  bool near = !Grey(wanted) || Grey(shown);
+  for (int shift : {16, 8, 0}) {
+    const int s = int(shown >> shift) & 0xFF, w = int(wanted >> shift) & 0xFF;
+    const bool end = w == 0 || w == 255;
+    near = near && (s == w || (!exact && !end && std::abs(s - w) == 1));
+  }
+  if (near) return ::testing::AssertionSuccess();
+  char text[32];
+  std::snprintf(text, sizeof text, "%06x for %06x", unsigned(shown), unsigned(wanted));
+  return ::testing::AssertionFailure() << text;
+}
+
+// BC4 and BC5 on the GL, and where it lacks them, look as the block
+// decoder's texels do under every channel view: BC4 grey, BC5 red and green
+// over no blue; the readout gives the same.
+TEST_F(BlockFloatGlTest, OneAndTwoChannelBlocksLookAsTheDecoderGivesThem) {
+  const ChannelView views[] = {ChannelView::All, ChannelView::Red, ChannelView::Green,
+                               ChannelView::Blue, ChannelView::Alpha};
+  for (const BlockFormat format : {BlockFormat::BC4, BlockFormat::BC5}) {
+    for (const bool rgtc : {true, false}) {
+      SCOPED_TRACE(std::string(BlockFormatName(format)) + (rgtc ? " as blocks" : " decoded"));
+      const TextureImage picture = ChannelBlocks(format);
+      const TextureImage decoded = DecodeBlocks(picture, "");
+      scene.textures.OfferBlockFormats({true, rgtc, true});
+      ASSERT_EQ(Start(picture), std::nullopt);
+      for (const ChannelView view : views) {
+        DisplaySettings d;
+        d.channel = view;
+        Show(d);
+        for (int row = 0; row < kSide; ++row) {
+          for (int column = 0; column < kSide; ++column) {
+            const std::uint8_t* texel = &decoded.texels[3 * (row * kSide + column)];
+            const std::uint32_t wanted[] = {Rgb(texel), texel[0] * 0x010101u, texel[1] * 0x010101u,
+                                            texel[2] * 0x010101u, 0xFFFFFFu};
+            EXPECT_TRUE(LooksLike(Drawn(column, row, kSide), wanted[static_cast<int>(view)], !rgtc))
+                << "view " << static_cast<int>(view) << " at " << column << "," << row;
+            if (view != ChannelView::All) continue;
+            const auto read = scene.textures.TexelAt(0, column, row);
+            ASSERT_TRUE(read);
+            EXPECT_TRUE(LooksLike(Rgb(read->rgba.data()), Rgb(texel), !rgtc))
+                << "read out " << column << "," << row;
+          }
+        }
       }
     }
   }
