@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "app/frame/gl_errors.h"
+#include "texture/block_size.h"
 
 namespace texcube {
 namespace {
@@ -43,14 +44,8 @@ GLenum GlFormatOf(const BlockPicture& picture, bool alpha) {
   return GL_COMPRESSED_RGBA_BPTC_UNORM;
 }
 
-std::size_t BlockBytes(BlockFormat format) {
-  return format == BlockFormat::BC1 || format == BlockFormat::BC4 ? 8 : 16;
-}
-
 std::size_t LevelBytes(const BlockLevel& level, BlockFormat format) {
-  const auto across = static_cast<std::size_t>((level.width + 3) / 4);
-  const auto down = static_cast<std::size_t>((level.height + 3) / 4);
-  return across * down * BlockBytes(format);
+  return static_cast<std::size_t>(BlockLevelBytes(format, level.width, level.height));
 }
 
 }  // namespace
@@ -76,9 +71,9 @@ bool Offers(const BlockFormatsOffered& offered, BlockFormat format) {
   return offered.bptc;
 }
 
-const char* BlockFormatName(BlockFormat format) {
-  constexpr const char* kNames[] = {"BC1", "BC2", "BC3", "BC4", "BC5", "BC6H", "BC7"};
-  return kNames[static_cast<int>(format)];
+bool GoesUpAsBlocks(const BlockFormatsOffered& offered, const BlockPicture& picture) {
+  const bool rgtc = picture.format == BlockFormat::BC4 || picture.format == BlockFormat::BC5;
+  return Offers(offered, picture.format) && !(rgtc && picture.is_signed);
 }
 
 bool UploadBlocks(const BlockPicture& picture, bool alpha) {

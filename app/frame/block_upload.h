@@ -16,9 +16,11 @@ struct BlockFormatsOffered {
 // From the current context's extensions.
 BlockFormatsOffered BlockFormatsOfGl();
 bool Offers(const BlockFormatsOffered& offered, BlockFormat format);
-
-// "BC1" ... "BC7", as messages name them.
-const char* BlockFormatName(BlockFormat format);
+// Whether the picture goes to the GL as its blocks: its format offered, and
+// not signed BC4/BC5, which the GL samples as -1..1 and the frame clamps to
+// black below 0, where their decoded texels (and so the converter and the
+// readout) show -1..1 as 0..255.
+bool GoesUpAsBlocks(const BlockFormatsOffered& offered, const BlockPicture& picture);
 
 // GL_TEXTURE_MAX_LEVEL as a new texture object has it.
 constexpr GLint kGlMaxLevel = 1000;

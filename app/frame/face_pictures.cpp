@@ -9,6 +9,7 @@
 
 #include "app/frame/float_texels.h"
 #include "app/frame/texture_upload.h"
+#include "texture/block_size.h"
 #include "image/size_text.h"
 #include "image/tone_map.h"
 #include "texture/block_decode.h"
@@ -25,11 +26,11 @@ const BlockFormatsOffered& FaceTextures::Offered() const {
 // BC6H and BC7 have no decoder of ours for a GL that lacks them.
 std::optional<std::string> FaceTextures::Refusal(const TextureImage& image,
                                                  GLint max_side) const {
-  const bool as_blocks = image.blocks && Offers(Offered(), image.blocks->format);
+  const bool as_blocks = image.blocks && GoesUpAsBlocks(Offered(), *image.blocks);
   if (image.blocks && !as_blocks) {
     const BlockFormat format = image.blocks->format;
     if (format == BlockFormat::BC6H || format == BlockFormat::BC7) {
-      return std::string("OpenGL here does not take ") + BlockFormatName(format) + " textures";
+      return "OpenGL here does not take " + BlockFormatName(format) + " textures";
     }
   }
   const bool fits = !as_blocks || (image.width <= max_side && image.height <= max_side);
@@ -56,11 +57,12 @@ bool FaceTextures::Put(Picture& picture, const TextureImage& image, GLint max_si
   return UploadTextureImage(image.texels, image.width, image.height, max_side, image.channels);
 }
 
-// Where the GL lacks the format, BC1-BC5 go up as their texels, upright
-// and with a chain the GL builds, as any decoded picture.
+// Where the GL lacks the format (or would show signed values otherwise),
+// BC1-BC5 go up as their texels, upright and with a chain the GL builds, as
+// any decoded picture.
 bool FaceTextures::PutBlocks(Picture& picture, const TextureImage& image, GLint max_side) {
   const BlockPicture& blocks = *image.blocks;
-  if (!Offers(Offered(), blocks.format)) {
+  if (!GoesUpAsBlocks(Offered(), blocks)) {
     try {
       const TextureImage decoded = DecodeBlocks(image, "");
       return UploadTextureImage(decoded.texels, decoded.width, decoded.height, max_side,

@@ -27,6 +27,7 @@
 #include "image/tone_map.h"
 #include "tests/app/gl_test_context.h"
 #include "texture/block_decode.h"
+#include "texture/block_size.h"
 #include "tests/core/fake_window.h"
 #include "trackball/trackball.h"
 
@@ -343,7 +344,7 @@ TEST_F(BlockFloatGlTest, OneAndTwoChannelBlocksLookAsTheDecoderGivesThem) {
                                ChannelView::Blue, ChannelView::Alpha};
   for (const BlockFormat format : {BlockFormat::BC4, BlockFormat::BC5}) {
     for (const bool rgtc : {true, false}) {
-      SCOPED_TRACE(std::string(BlockFormatName(format)) + (rgtc ? " as blocks" : " decoded"));
+      SCOPED_TRACE(BlockFormatName(format) + (rgtc ? " as blocks" : " decoded"));
       const TextureImage picture = ChannelBlocks(format);
       const TextureImage decoded = DecodeBlocks(picture, "");
       scene.textures.OfferBlockFormats({true, rgtc, true});
@@ -366,6 +367,32 @@ TEST_F(BlockFloatGlTest, OneAndTwoChannelBlocksLookAsTheDecoderGivesThem) {
                 << "read out " << column << "," << row;
           }
         }
+      }
+    }
+  }
+}
+
+// Signed BC4/BC5 would sample as -1..1 and show black below 0; they go up
+// as their decoded texels, which show -1..1 as 0..255, whatever the GL offers.
+TEST_F(BlockFloatGlTest, SignedChannelBlocksShowAsTheirDecodedTexels) {
+  for (const BlockFormat format : {BlockFormat::BC4, BlockFormat::BC5}) {
+    SCOPED_TRACE(BlockFormatName(format));
+    TextureImage picture = ChannelBlocks(format);
+    auto blocks = std::make_shared<BlockPicture>(*picture.blocks);
+    blocks->is_signed = true;
+    picture.blocks = blocks;
+    const TextureImage decoded = DecodeBlocks(picture, "");
+    scene.textures.OfferBlockFormats({true, true, true});
+    ASSERT_EQ(Start(picture), std::nullopt);
+    glBindTexture(GL_TEXTURE_2D, scene.textures.ForFace(0));
+    GLint compressed = 1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_COMPRESSED, &compressed);
+    EXPECT_EQ(compressed, GL_FALSE) << "texels, not blocks";
+    Show(DisplaySettings{});
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        EXPECT_EQ(Drawn(column, row, kSide), Rgb(&decoded.texels[3 * (row * kSide + column)]))
+            << column << "," << row;
       }
     }
   }
