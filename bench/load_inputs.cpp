@@ -102,6 +102,8 @@ std::string WriteTiff(const testing::TempDir& dir, const std::string& name, cons
   parts.rows_per_strip = rows_per_strip;
   parts.samples = rgb;
   return dir.Write(name, testing::EncodeTiff(parts));
+}
+
 // The photo-like picture as float values over 8 stops, brighter to the
 // right, the top row first: what a camera's bracketed exposures give.
 std::vector<float> HdrValues(const Bytes& photo) {
