@@ -1,6 +1,9 @@
 #include "texture/picture_reader.h"
 
+#include <algorithm>
+
 #include "files/name_suffix.h"
+#include "texture/input_file.h"
 #include "texture/format_names.h"
 #include "texture/texture_error.h"
 
@@ -43,6 +46,19 @@ TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std
   if (format == nullptr) format = NamedWhenUnsniffed(file);
   if (format != nullptr) return Named(format->decode(data, size, file), *format);
   throw TextureError(file, NotAPictureReason());
+}
+
+TextureImage ReadPictureFile(const std::string& path, std::uint64_t max_bytes) {
+  InputFile file(path);
+  CheckFileSize(file, max_bytes);
+  std::uint8_t head[kSniffBytes];
+  const std::size_t got = file.Read(head, static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kSniffBytes)));
+  const PictureFormat* format = got == 0 ? nullptr : SniffPictureFormat(head, got);
+  if (format != nullptr && format->read_open != nullptr) {
+    return Named(format->read_open(head, got, file), *format);
+  }
+  const FileBytes bytes = ReadRestOfFile(file, head, got);
+  return DecodePicture(bytes.data.get(), bytes.size, path);
 }
 
 }  // namespace texcube
