@@ -122,7 +122,7 @@ TextureImage ReadDdsFile(const std::uint8_t* head, std::size_t head_size, InputF
   const std::string& name = file.path();
   const Layout l = Checked(head, head_size, name);
   if (!l.surface.blocks) {
-    // Texels are decoded from the first level alone: nothing to save.
+    // Texels go as they always went: the whole file, decoded from memory.
     const FileBytes bytes = ReadRestOfFile(file, head, head_size);
     return DecodeDds(bytes.data.get(), bytes.size, name);
   }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/name_suffix.h"
-#include "texture/input_file.h"
 #include "texture/format_names.h"
+#include "texture/input_file.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -52,7 +52,8 @@ TextureImage ReadPictureFile(const std::string& path, std::uint64_t max_bytes) {
   InputFile file(path);
   CheckFileSize(file, max_bytes);
   std::uint8_t head[kSniffBytes];
-  const std::size_t got = file.Read(head, static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kSniffBytes)));
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kSniffBytes));
+  const std::size_t got = file.Read(head, wanted);
   const PictureFormat* format = got == 0 ? nullptr : SniffPictureFormat(head, got);
   if (format != nullptr && format->read_open != nullptr) {
     return Named(format->read_open(head, got, file), *format);
