@@ -4,7 +4,10 @@
 // file's bytes read into memory and every level handed to
 // glCompressedTexImage2D from them. The two run in turns, after one round
 // of each untimed (the GL's first draw compiles its shaders); `ratio` is
-// the first over the second, `draw_ms` the frame's part of the first.
+// the first over the second, `draw_ms` the frame's part of the first. Both
+// sides do only what they must: the floor reads into memory it does not
+// zero first, as the viewer's reader does, and the frame is swapped as the
+// viewer's window swaps it, without the test context's copy of it.
 // Needs an X display (bench/run runs it under its Xvfb).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -108,12 +111,12 @@ Bytes Bc7Dds() {
   return file;
 }
 
-Bytes ReadWhole(const std::string& path, std::size_t size) {
-  Bytes bytes(size);
+std::unique_ptr<std::uint8_t[]> ReadWhole(const std::string& path, std::size_t size) {
+  std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   std::size_t done = 0;
   while (fd >= 0 && done < size) {
-    const ssize_t got = ::read(fd, bytes.data() + done, size - done);
+    const ssize_t got = ::read(fd, bytes.get() + done, size - done);
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
@@ -124,7 +127,7 @@ Bytes ReadWhole(const std::string& path, std::size_t size) {
 // The least any viewer does: the bytes in, each level to the GL as it lies.
 double Floor(const std::string& path, std::size_t size, GLuint object) {
   const auto start = Clock::now();
-  const Bytes file = ReadWhole(path, size);
+  const auto file = ReadWhole(path, size);
   glBindTexture(GL_TEXTURE_2D, object);
   std::size_t at = kDdsHeaderBytes;
   for (int level = 0; level < kLevels; ++level) {
@@ -136,6 +139,11 @@ double Floor(const std::string& path, std::size_t size, GLuint object) {
   glFinish();
   return Ms(start);
 }
+
+// The frame to the window, as the viewer's own window swaps it.
+struct WindowSwap : SwapTarget {
+  void SwapBuffers() override { glXSwapBuffers(glXGetCurrentDisplay(), glXGetCurrentDrawable()); }
+};
 
 struct Viewer {
   Viewer() {
@@ -158,7 +166,7 @@ struct Viewer {
       return refused;
     }
     const auto draw = Clock::now();
-    Form_Paint(state, scene, gl);
+    Form_Paint(state, scene, swap);
     glFinish();
     draw_ms = Ms(draw);
     shown_ms = Ms(start);
@@ -167,6 +175,7 @@ struct Viewer {
   double shown_ms = 0;
   double draw_ms = 0;
   test::GlTestContext gl{325, 306};
+  WindowSwap swap;
   ViewerState state;
   CubeScene scene;
 };

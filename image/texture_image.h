@@ -7,17 +7,23 @@
 #include <utility>
 #include <vector>
 
+#include "image/uninitialised_allocator.h"
+
 namespace texcube {
 
 // GPU block compression as files store it (DDS, KTX): 4x4 texels a block,
 // 8 bytes a block for BC1 and BC4, 16 for the others.
 enum class BlockFormat { BC1, BC2, BC3, BC4, BC5, BC6H, BC7 };
 
+// A level's bytes. Sized without zeroes, so that a reader can read the
+// file's blocks straight into them.
+using LevelBlocks = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
 // One mip level's blocks: rows of blocks, each row left to right.
 struct BlockLevel {
   int width = 0;  // in texels, not rounded up to whole blocks
   int height = 0;
-  std::vector<std::uint8_t> blocks;
+  LevelBlocks blocks;
 };
 
 // A picture kept in the blocks its file stores, for the GL to take as they

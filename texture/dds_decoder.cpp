@@ -39,36 +39,58 @@ SurfaceFormat Surface(const dds::Header& h, const std::string& file) {
                                " is not one texcube reads");
 }
 
-// Every face's levels, checked to be in the file before anything is read.
-std::vector<std::vector<LevelSpan>> Faces(const std::uint8_t* data, std::size_t size, const dds::Header& h,
-                                          const SurfaceFormat& surface, int faces, const std::string& file) {
+// One face's levels, where they lie not yet known.
+std::vector<LevelSpan> FaceLevels(const dds::Header& h, const SurfaceFormat& surface) {
   std::vector<LevelSpan> levels;
-  std::uint64_t face_bytes = 0;
   for (std::uint32_t k = 0; k < h.levels(); ++k) {
     const int width = static_cast<int>(std::max<std::uint32_t>(1, h.width >> k));
     const int height = static_cast<int>(std::max<std::uint32_t>(1, h.height >> k));
     levels.push_back({nullptr, width, height, surface.RowBytes(width)});
-    face_bytes += surface.LevelBytes(width, height);
   }
-  const std::uint64_t needed = face_bytes * static_cast<std::uint64_t>(faces);
-  const std::uint64_t left = size - h.data_offset();
-  if (left < needed) {
-    throw TextureError(file, "the file is truncated: its " + SizeText(h.width, h.height) + " " +
-                                 surface.pixel_format + (faces == 6 ? " cube map" : " picture") +
-                                 (h.levels() > 1 ? " with " + std::to_string(h.levels()) + " mip levels" : "") +
-                                 " needs " + std::to_string(needed) +
-                                 " bytes, but only " + std::to_string(left) + " follow the header");
-  }
-  std::vector<std::vector<LevelSpan>> all;
-  const std::uint8_t* at = data + h.data_offset();
-  for (int f = 0; f < faces; ++f) {
-    for (LevelSpan& level : levels) {
-      level.data = at;
-      at += surface.LevelBytes(level.width, level.height);
-    }
-    all.push_back(levels);
-  }
-  return all;
+  return levels;
+}
+
+std::uint64_t FaceBytes(const std::vector<LevelSpan>& levels, const SurfaceFormat& surface) {
+  std::uint64_t bytes = 0;
+  for (const LevelSpan& level : levels) bytes += surface.LevelBytes(level.width, level.height);
+  return bytes;
+}
+
+// What the header says is in the file, checked before anything of the
+// picture's size is allocated.
+struct Layout {
+  dds::Header h;
+  int faces = 1;
+  SurfaceFormat surface;
+  std::vector<LevelSpan> levels;
+  std::uint64_t needed = 0;  // every face's levels
+};
+
+Layout Checked(const std::uint8_t* data, std::size_t size, const std::string& file) {
+  Layout l;
+  l.h = dds::ParseHeader(data, size, file);
+  l.faces = FaceCount(l.h, file);
+  CheckTextureSize(l.h.width, l.h.height, file);
+  l.surface = Surface(l.h, file);
+  CheckMipLevels("DDS", l.h.levels(), l.h.width, l.h.height, file);
+  l.levels = FaceLevels(l.h, l.surface);
+  l.needed = FaceBytes(l.levels, l.surface) * static_cast<std::uint64_t>(l.faces);
+  return l;
+}
+
+void CheckAllThere(const Layout& l, std::uint64_t left, const std::string& file) {
+  if (left >= l.needed) return;
+  const dds::Header& h = l.h;
+  throw TextureError(file, "the file is truncated: its " + SizeText(h.width, h.height) + " " +
+                               l.surface.pixel_format + (l.faces == 6 ? " cube map" : " picture") +
+                               (h.levels() > 1 ? " with " + std::to_string(h.levels()) + " mip levels" : "") +
+                               " needs " + std::to_string(l.needed) +
+                               " bytes, but only " + std::to_string(left) + " follow the header");
+}
+
+TextureImage Faces(std::vector<TextureImage> images) {
+  if (images.size() == 1) return std::move(images[0]);
+  return CubeImage(std::move(images));
 }
 
 }  // namespace
@@ -81,18 +103,39 @@ PictureSize ReadDdsSize(const std::uint8_t* data, std::size_t size, const std::s
 }
 
 TextureImage DecodeDds(const std::uint8_t* data, std::size_t size, const std::string& file) {
-  const dds::Header h = dds::ParseHeader(data, size, file);
-  const int faces = FaceCount(h, file);
-  CheckTextureSize(h.width, h.height, file);
-  const SurfaceFormat surface = Surface(h, file);
-  CheckMipLevels("DDS", h.levels(), h.width, h.height, file);
+  Layout l = Checked(data, size, file);
+  CheckAllThere(l, size - l.h.data_offset(), file);
   std::vector<TextureImage> images;
-  for (const std::vector<LevelSpan>& levels : Faces(data, size, h, surface, faces, file)) {
+  const std::uint8_t* at = data + l.h.data_offset();
+  for (int f = 0; f < l.faces; ++f) {
+    for (LevelSpan& level : l.levels) {
+      level.data = at;
+      at += l.surface.LevelBytes(level.width, level.height);
+    }
     // DDS stores the first row on top.
-    images.push_back(SurfaceImage(surface, levels, true, file));
+    images.push_back(SurfaceImage(l.surface, l.levels, true, file));
   }
-  if (faces == 1) return std::move(images[0]);
-  return CubeImage(std::move(images));
+  return Faces(std::move(images));
+}
+
+TextureImage ReadDdsFile(const std::uint8_t* head, std::size_t head_size, InputFile& file) {
+  const std::string& name = file.path();
+  const Layout l = Checked(head, head_size, name);
+  if (!l.surface.blocks) {
+    // Texels go as they always went: the whole file, decoded from memory.
+    const FileBytes bytes = ReadRestOfFile(file, head, head_size);
+    return DecodeDds(bytes.data.get(), bytes.size, name);
+  }
+  FileRest rest(head, head_size, l.h.data_offset(), file);
+  CheckAllThere(l, rest.size(), name);
+  std::vector<TextureImage> images;
+  std::uint64_t arrived = 0;
+  for (int f = 0; f < l.faces; ++f) {
+    images.push_back(ReadBlockImage(l.surface, l.levels, true, rest, arrived));
+  }
+  // Shorter than when it was opened: what arrived is what follows the header.
+  CheckAllThere(l, arrived, name);
+  return Faces(std::move(images));
 }
 
 }  // namespace texcube

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "image/texture_image.h"
+#include "texture/input_file.h"
 #include "texture/picture_size.h"
 
 namespace texcube {
@@ -30,5 +31,10 @@ PictureSize ReadDdsSize(const std::uint8_t* data, std::size_t size, const std::s
 // than its header says, all before anything of the picture's size is
 // allocated.
 TextureImage DecodeDds(const std::uint8_t* data, std::size_t size, const std::string& file);
+
+// The same read on from the open file, head its first bytes (the header
+// among them): GPU blocks straight into their levels, refused as DecodeDds
+// refuses them; texels read whole and decoded.
+TextureImage ReadDdsFile(const std::uint8_t* head, std::size_t head_size, InputFile& file);
 
 }  // namespace texcube

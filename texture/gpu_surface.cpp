@@ -44,34 +44,66 @@ SurfaceFormat TexelSurface(const TexelLayout& layout, std::string pixel_format) 
   return surface;
 }
 
+namespace {
+
+// The face's blocks with no level yet, checked against the decode budget.
+std::shared_ptr<BlockPicture> NoLevelsYet(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
+                                          bool first_row_on_top) {
+  std::uint64_t all = 0;
+  for (const LevelSpan& level : levels) all += format.LevelBytes(level.width, level.height);
+  CheckDecodeBudget(all);
+  auto picture = std::make_shared<BlockPicture>();
+  picture->format = format.block_format;
+  picture->srgb = format.srgb;
+  picture->is_signed = format.is_signed;
+  picture->first_row_on_top = first_row_on_top;
+  return picture;
+}
+
+TextureImage BlockImage(const SurfaceFormat& format, std::shared_ptr<BlockPicture> picture,
+                        const LevelSpan& first, std::size_t levels) {
+  TextureImage image;
+  image.width = first.width;
+  image.height = first.height;
+  image.channels = format.channels;
+  image.blocks = std::move(picture);
+  image.pixel_format = format.pixel_format;
+  image.mip_levels = static_cast<int>(levels);
+  return image;
+}
+
+}  // namespace
+
 TextureImage SurfaceImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
                           bool first_row_on_top, const std::string& file) {
   const LevelSpan& first = levels.at(0);
-  TextureImage image;
   if (format.blocks) {
-    std::uint64_t all = 0;
-    for (const LevelSpan& level : levels) all += format.LevelBytes(level.width, level.height);
-    CheckDecodeBudget(all);
-    auto picture = std::make_shared<BlockPicture>();
-    picture->format = format.block_format;
-    picture->srgb = format.srgb;
-    picture->is_signed = format.is_signed;
-    picture->first_row_on_top = first_row_on_top;
+    auto picture = NoLevelsYet(format, levels, first_row_on_top);
     for (const LevelSpan& level : levels) {
-      const auto bytes = static_cast<std::size_t>(format.LevelBytes(level.width, level.height));
-      picture->levels.push_back({level.width, level.height, {level.data, level.data + bytes}});
+      LevelBlocks blocks(static_cast<std::size_t>(format.LevelBytes(level.width, level.height)));
+      std::copy_n(level.data, blocks.size(), blocks.data());
+      picture->levels.push_back({level.width, level.height, std::move(blocks)});
     }
-    image.width = first.width;
-    image.height = first.height;
-    image.channels = format.channels;
-    image.blocks = std::move(picture);
-  } else {
-    image = ReadTexels(first.data, format.layout, first.width, first.height, first.row_bytes,
-                       first_row_on_top, file);
+    return BlockImage(format, std::move(picture), first, levels.size());
   }
+  TextureImage image = ReadTexels(first.data, format.layout, first.width, first.height, first.row_bytes,
+                                  first_row_on_top, file);
   image.pixel_format = format.pixel_format;
   image.mip_levels = static_cast<int>(levels.size());
   return image;
+}
+
+TextureImage ReadBlockImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
+                            bool first_row_on_top, FileRest& rest, std::uint64_t& arrived) {
+  auto picture = NoLevelsYet(format, levels, first_row_on_top);
+  for (const LevelSpan& level : levels) {
+    LevelBlocks blocks(static_cast<std::size_t>(format.LevelBytes(level.width, level.height)));
+    const std::size_t got = rest.Read(blocks.data(), blocks.size());
+    arrived += got;
+    if (got < blocks.size()) break;
+    picture->levels.push_back({level.width, level.height, std::move(blocks)});
+  }
+  return BlockImage(format, std::move(picture), levels.at(0), levels.size());
 }
 
 TextureImage CubeImage(std::vector<TextureImage> faces) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/texture_image.h"
+#include "texture/input_file.h"
 #include "texture/texel_layout.h"
 
 // What the files that hold GPU textures (DDS, KTX) store for a face: its mip
@@ -45,6 +46,13 @@ struct LevelSpan {
 // pixel_format and mip_levels set.
 TextureImage SurfaceImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
                           bool first_row_on_top, const std::string& file);
+
+// The image of one face of blocks (format.blocks), its levels read from
+// rest one after another, straight into place. arrived counts the bytes
+// read: fewer than the levels need only when the file was cut short while
+// it was read, which the caller names as its container's truncation.
+TextureImage ReadBlockImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
+                            bool first_row_on_top, FileRest& rest, std::uint64_t& arrived);
 
 // Six faces in GL's order as one cube-map image of a face's size, its own
 // texels empty.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,20 +67,41 @@ std::size_t InputFile::Read(std::uint8_t* buffer, std::size_t count) {
   return done;
 }
 
+void CheckFileSize(const InputFile& file, std::uint64_t max_bytes) {
+  if (file.size() <= max_bytes) return;
+  throw TextureError(file.path(), "the file is " + std::to_string(file.size()) +
+                                      " bytes, more than the " + std::to_string(max_bytes) +
+                                      " bytes texcube reads for a picture");
+}
+
+FileBytes ReadRestOfFile(InputFile& file, const std::uint8_t* head, std::size_t head_size) {
+  FileBytes bytes;
+  const auto size = static_cast<std::size_t>(std::max<std::uint64_t>(file.size(), head_size));
+  bytes.data.reset(new std::uint8_t[size == 0 ? 1 : size]);
+  if (head_size > 0) std::memcpy(bytes.data.get(), head, head_size);
+  bytes.size = head_size + file.Read(bytes.data.get() + head_size, size - head_size);
+  return bytes;
+}
+
 FileBytes ReadWholeFile(const std::string& path, std::uint64_t max_bytes) {
   InputFile file(path);
-  if (file.size() > max_bytes) {
-    throw TextureError(path, "the file is " + std::to_string(file.size()) +
-                                 " bytes, more than the " + std::to_string(max_bytes) +
-                                 " bytes texcube reads for a picture");
-  }
-  FileBytes bytes;
-  const auto size = static_cast<std::size_t>(file.size());
-  bytes.data.reset(new std::uint8_t[size == 0 ? 1 : size]);
-  // A file that shrank since it was opened gives what is left of it; one
-  // that grew is read to its old size.
-  bytes.size = file.Read(bytes.data.get(), size);
-  return bytes;
+  CheckFileSize(file, max_bytes);
+  return ReadRestOfFile(file, nullptr, 0);
+}
+
+FileRest::FileRest(const std::uint8_t* head, std::size_t head_size, std::size_t from, InputFile& file)
+    : head_(head + std::min(from, head_size)),
+      head_left_(head_size - std::min(from, head_size)),
+      file_(file),
+      size_(file.size() - std::min<std::uint64_t>(from, file.size())) {}
+
+std::size_t FileRest::Read(std::uint8_t* buffer, std::size_t count) {
+  const std::size_t from_head = std::min(count, head_left_);
+  if (from_head > 0) std::memcpy(buffer, head_, from_head);
+  head_ += from_head;
+  head_left_ -= from_head;
+  if (from_head == count) return count;
+  return from_head + file_.Read(buffer + from_head, count - from_head);
 }
 
 }  // namespace texcube

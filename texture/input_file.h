@@ -45,4 +45,30 @@ struct FileBytes {
 // larger than max_bytes (checked before anything is allocated).
 FileBytes ReadWholeFile(const std::string& path, std::uint64_t max_bytes);
 
+// Throws TextureError when the file is larger than max_bytes.
+void CheckFileSize(const InputFile& file, std::uint64_t max_bytes);
+
+// The whole file, its first head_size bytes already read into head and the
+// file at the end of them. A file that shrank since it was opened gives what
+// is left of it; one that grew is read to its old size.
+FileBytes ReadRestOfFile(InputFile& file, const std::uint8_t* head, std::size_t head_size);
+
+// A file read on from part way into the bytes already read from its start
+// (from at most head_size): what of those lies past it, then the file.
+class FileRest {
+ public:
+  FileRest(const std::uint8_t* head, std::size_t head_size, std::size_t from, InputFile& file);
+
+  // The bytes the file's size leaves after from.
+  std::uint64_t size() const { return size_; }
+  // Up to count bytes: fewer only at the end of the file.
+  std::size_t Read(std::uint8_t* buffer, std::size_t count);
+
+ private:
+  const std::uint8_t* head_;
+  std::size_t head_left_;
+  InputFile& file_;
+  std::uint64_t size_;
+};
+
 }  // namespace texcube

@@ -49,6 +49,8 @@ std::vector<PictureFormat> MakeFormats() {
   // is not, so that it is refused for what is wrong with it.
   tga.sniff_rank = PictureFormat::SniffRank::kPlausibleHeader;
   tga.named_when_unsniffed = true;
+  PictureFormat dds = ByContent("DDS", {".dds"}, LooksLikeDds, DecodeDds, ReadDdsSize);
+  dds.read_open = ReadDdsFile;
   return {
       bmp,
       ByContent("PNG", {".png"}, LooksLikePng, DecodePng, ReadPngSize),
@@ -57,7 +59,7 @@ std::vector<PictureFormat> MakeFormats() {
       ByContent("GIF", {".gif"}, LooksLikeGif, DecodeGif, ReadGifSize),
       ByContent("TIFF", {".tif", ".tiff"}, LooksLikeTiff, DecodeTiff, ReadTiffSize),
       tga,
-      ByContent("DDS", {".dds"}, LooksLikeDds, DecodeDds, ReadDdsSize),
+      dds,
       ByContent("KTX", {".ktx"}, LooksLikeKtx, DecodeKtx, ReadKtxSize),
       ByContent("Radiance HDR", {".hdr", ".pic"}, LooksLikeRadiance, DecodeRadiance, ReadRadianceSize),
       ByContent("OpenEXR", {".exr"}, LooksLikeExr, DecodeExr, ReadExrSize),

@@ -1,7 +1,10 @@
 #include "texture/picture_reader.h"
 
+#include <algorithm>
+
 #include "files/name_suffix.h"
 #include "texture/format_names.h"
+#include "texture/input_file.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
@@ -43,6 +46,20 @@ TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std
   if (format == nullptr) format = NamedWhenUnsniffed(file);
   if (format != nullptr) return Named(format->decode(data, size, file), *format);
   throw TextureError(file, NotAPictureReason());
+}
+
+TextureImage ReadPictureFile(const std::string& path, std::uint64_t max_bytes) {
+  InputFile file(path);
+  CheckFileSize(file, max_bytes);
+  std::uint8_t head[kSniffBytes];
+  const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(file.size(), kSniffBytes));
+  const std::size_t got = file.Read(head, wanted);
+  const PictureFormat* format = got == 0 ? nullptr : SniffPictureFormat(head, got);
+  if (format != nullptr && format->read_open != nullptr) {
+    return Named(format->read_open(head, got, file), *format);
+  }
+  const FileBytes bytes = ReadRestOfFile(file, head, got);
+  return DecodePicture(bytes.data.get(), bytes.size, path);
 }
 
 }  // namespace texcube

@@ -21,6 +21,12 @@ const PictureFormat* SniffPictureFormat(const std::uint8_t* data, std::size_t si
 // are no picture, a broken one, or too large.
 TextureImage DecodePicture(const std::uint8_t* data, std::size_t size, const std::string& file);
 
+// The picture in the file at path, by its content as DecodePicture takes
+// it, the file read whole into memory unless its format reads on from the
+// open file. Throws TextureError naming path, also when the file is larger
+// than max_bytes.
+TextureImage ReadPictureFile(const std::string& path, std::uint64_t max_bytes);
+
 // The image with the format's name on it (and on its cube faces), for the
 // help panel.
 TextureImage Named(TextureImage image, const PictureFormat& format);

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "texture/input_file.h"
 #include "texture/picture_reader.h"
 #include "texture/reader_choice.h"
 #include "texture/texture_error.h"
@@ -12,8 +11,7 @@ namespace texcube {
 TextureImage ReadTextureFile(const std::string& path) {
   try {
     if (const PictureFormat* format = FormatChosenByName(path)) return Named(format->read_file(path), *format);
-    const FileBytes bytes = ReadWholeFile(path, kMaxPictureFileBytes);
-    return DecodePicture(bytes.data.get(), bytes.size, path);
+    return ReadPictureFile(path, kMaxPictureFileBytes);
   } catch (const std::bad_alloc&) {
     // Sizes within the limits can still be more than this machine has free.
     throw TextureError(path, "there is not enough memory to load it");

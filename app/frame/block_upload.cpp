@@ -85,6 +85,12 @@ bool UploadBlocks(const BlockPicture& picture, bool alpha) {
     }
   }
   DiscardGlErrors();
+  // A file of one level leaves the GL's own limit, so M builds a chain. Set
+  // before the levels arrive: Mesa then makes storage for the whole chain
+  // with level 0, where it would otherwise make level 0's alone (under a
+  // filter without mipmaps) and copy it into the chain's at the first draw.
+  const auto levels = static_cast<GLint>(picture.levels.size());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels > 1 ? levels - 1 : kGlMaxLevel);
   const GLenum format = GlFormatOf(picture, alpha);
   for (std::size_t i = 0; i < picture.levels.size(); ++i) {
     const BlockLevel& level = picture.levels[i];
@@ -93,9 +99,6 @@ bool UploadBlocks(const BlockPicture& picture, bool alpha) {
                            static_cast<GLsizei>(LevelBytes(level, picture.format)),
                            level.blocks.data());
   }
-  // A file of one level leaves the GL's own limit, so M builds a chain.
-  const auto levels = static_cast<GLint>(picture.levels.size());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels > 1 ? levels - 1 : kGlMaxLevel);
   return glGetError() == GL_NO_ERROR;
 }
 

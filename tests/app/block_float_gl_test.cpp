@@ -71,7 +71,7 @@ struct Squished {
 
 // The picture as a file of squish-made blocks would give it: no texels.
 Squished Squish(const Bytes& rgba, int flags, BlockFormat format, bool first_row_on_top) {
-  BlockLevel level{kSide, kSide, Bytes(squish::GetStorageRequirements(kSide, kSide, flags))};
+  BlockLevel level{kSide, kSide, LevelBlocks(squish::GetStorageRequirements(kSide, kSide, flags))};
   squish::CompressImage(rgba.data(), kSide, kSide, level.blocks.data(), flags);
   Squished s;
   s.decoded.resize(rgba.size());
@@ -220,7 +220,7 @@ TEST_F(BlockFloatGlTest, AMinifiedFaceTakesTheFilesOwnLevels) {
     for (int k = 0; k < side * side; ++k) {
       rgba.insert(rgba.end(), {colours[level][0], colours[level][1], colours[level][2], 255});
     }
-    BlockLevel stored{side, side, Bytes(squish::GetStorageRequirements(side, side, squish::kDxt1))};
+    BlockLevel stored{side, side, LevelBlocks(squish::GetStorageRequirements(side, side, squish::kDxt1))};
     squish::CompressImage(rgba.data(), side, side, stored.blocks.data(), squish::kDxt1);
     blocks->levels.push_back(std::move(stored));
   }
@@ -461,7 +461,7 @@ TEST_F(BlockFloatGlTest, Bc6hIsReadBackIntoFloatValuesAndShownThroughTheExposure
   const GlBlocks made = CompressedByGl(rgb, 4, GL_COMPRESSED_RGB_BPTC_UNSIGNED_FLOAT);
   auto blocks = std::make_shared<BlockPicture>();
   blocks->format = BlockFormat::BC6H;
-  blocks->levels.push_back({4, 4, made.blocks});
+  blocks->levels.push_back({4, 4, {made.blocks.begin(), made.blocks.end()}});
   TextureImage picture;
   picture.width = picture.height = 4;
   picture.blocks = blocks;

@@ -34,7 +34,7 @@ TextureImage FloatPicture() {
 // A 4 x 4 picture of BC1 blocks, no texels.
 TextureImage BlockPictureOnly() {
   auto blocks = std::make_shared<BlockPicture>();
-  blocks->levels.push_back({4, 4, std::vector<std::uint8_t>(8)});
+  blocks->levels.push_back({4, 4, LevelBlocks(8, 0)});
   TextureImage picture;
   picture.width = picture.height = 4;
   picture.blocks = blocks;

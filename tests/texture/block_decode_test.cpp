@@ -31,7 +31,7 @@ TextureImage BlockImage(BlockFormat format, int channels, Bytes blocks, int widt
   auto picture = std::make_shared<BlockPicture>();
   picture->format = format;
   picture->is_signed = is_signed;
-  picture->levels.push_back({width, height, std::move(blocks)});
+  picture->levels.push_back({width, height, {blocks.begin(), blocks.end()}});
   TextureImage image;
   image.width = width;
   image.height = height;

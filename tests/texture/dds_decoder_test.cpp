@@ -16,6 +16,8 @@
 #include "tests/support/temp_dir.h"
 #include "tests/texture/same_as_pil.h"
 #include "texture/block_decode.h"
+#include "texture/picture_reader.h"
+#include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
 namespace texcube {
@@ -188,7 +190,8 @@ TEST(DdsDecoder, Bc7BlocksAreKeptAsTheFileHasThem) {
   ASSERT_TRUE(ours.blocks);
   EXPECT_EQ(ours.blocks->format, BlockFormat::BC7);
   ASSERT_EQ(ours.blocks->levels.size(), 1u);
-  EXPECT_EQ(ours.blocks->levels[0].blocks, blocks);
+  const LevelBlocks& stored = ours.blocks->levels[0].blocks;
+  EXPECT_EQ(Bytes(stored.begin(), stored.end()), blocks);
   // PIL's decode shows the blocks hold the colours meant: the top left
   // block is the first, bottom right the last.
   const testing::IndependentTexture pil = testing::DecodeTexturesWithPil({path})[0];
@@ -333,6 +336,57 @@ TEST(DdsDecoder, EveryCutIsRefused) {
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_FALSE(testing::RefusalReason(dir, "cut.dds", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size))).empty())
         << size;
+  }
+}
+
+// Blocks are read on from the open file straight into their levels: they
+// must be the blocks the same bytes give from memory, past the first bytes
+// read to sniff the file too, and a file cut short refused for the same
+// reason.
+TEST(DdsDecoder, BlocksReadFromTheFileAreTheBytesInMemory) {
+  struct Case {
+    const char* name;
+    DdsParts parts;
+  };
+  DdsParts chain = testing::Dx10Dds(98, 64, 64, testing::Noise(4096 + 1024 + 256 + 64 + 16 + 16 + 16, 11));
+  chain.mip_count = 7;
+  DdsParts cube = testing::Dx10Dds(71, 32, 32, testing::Noise(6 * (512 + 128 + 32 + 8 + 8 + 8), 12));
+  cube.misc_flag = 0x4;
+  cube.mip_count = 6;
+  const std::vector<Case> cases = {
+      {"a BC7 chain, DX10 header", chain},
+      {"one BC1 level, legacy header", testing::BlockDds("DXT1", 128, 64, testing::Noise(4096, 13))},
+      {"a BC1 cube map of mip levels", cube},
+  };
+  testing::TempDir dir;
+  const auto levels_of = [](const TextureImage& image) {
+    std::vector<std::pair<std::pair<int, int>, Bytes>> levels;
+    for (const TextureImage& face : image.cube_faces.empty() ? std::vector<TextureImage>{image} : image.cube_faces) {
+      for (const BlockLevel& level : face.blocks->levels) {
+        levels.push_back({{level.width, level.height}, Bytes(level.blocks.begin(), level.blocks.end())});
+      }
+    }
+    return levels;
+  };
+  for (const Case& c : cases) {
+    const Bytes bytes = BuildDds(c.parts);
+    const std::string path = dir.Write("blocks.dds", bytes);
+    const TextureImage from_file = ReadTextureFile(path);
+    const TextureImage from_memory = DecodePicture(bytes.data(), bytes.size(), path);
+    EXPECT_EQ(levels_of(from_file), levels_of(from_memory)) << c.name;
+    EXPECT_EQ(from_file.pixel_format, from_memory.pixel_format) << c.name;
+    EXPECT_EQ(from_file.mip_levels, from_memory.mip_levels) << c.name;
+    EXPECT_EQ(from_file.cube_faces.size(), from_memory.cube_faces.size()) << c.name;
+
+    const Bytes cut(bytes.begin(), bytes.end() - 1);
+    std::string memory_reason;
+    try {
+      DecodePicture(cut.data(), cut.size(), path);
+    } catch (const TextureError& error) {
+      memory_reason = error.reason();
+    }
+    EXPECT_NE(memory_reason, "") << c.name;
+    EXPECT_EQ(testing::RefusalReason(dir, "cut.dds", cut), memory_reason) << c.name;
   }
 }
 

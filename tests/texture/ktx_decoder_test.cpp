@@ -133,7 +133,7 @@ TEST(KtxDecoder, BlocksKeepEveryMipLevel) {
   EXPECT_EQ(image.pixel_format, "BC7 sRGB");
   EXPECT_EQ(image.mip_levels, 4);
   ASSERT_EQ(image.blocks->levels.size(), 4u);
-  EXPECT_EQ(image.blocks->levels[3].blocks, Bytes(16, 4));
+  EXPECT_EQ(image.blocks->levels[3].blocks, LevelBlocks(16, 4));
   EXPECT_EQ(image.blocks->levels[1].width, 4);
 }
 
