@@ -312,7 +312,7 @@ TextureImage ChannelBlocks(BlockFormat format) {
   }
   auto picture = std::make_shared<BlockPicture>();
   picture->format = format;
-  picture->levels.push_back({kSide, kSide, blocks});
+  picture->levels.push_back({kSide, kSide, LevelBlocks(blocks.begin(), blocks.end())});
   TextureImage image;
   image.width = image.height = kSide;
   image.blocks = std::move(picture);
