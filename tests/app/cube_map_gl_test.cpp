@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/cube_scene.h"
@@ -32,13 +33,14 @@ std::uint32_t Colour(int face, int corner) {
 }
 
 TextureImage FacePicture(int face) {
-  TextureImage image{2, 2, {}};
+  std::vector<std::uint8_t> texels;
+  texels.reserve(12);
   // Bottom row first: bottom-left, bottom-right, top-left, top-right.
   for (int corner : {kBottomLeft, kBottomRight, kTopLeft, kTopRight}) {
     const std::uint32_t c = Colour(face, corner);
-    image.texels.insert(image.texels.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+    for (int shift : {16, 8, 0}) texels.push_back(std::uint8_t(c >> shift));
   }
-  return image;
+  return TextureImage{2, 2, std::move(texels)};
 }
 
 struct Press {
