@@ -4,8 +4,8 @@
 //   ones at the speed of a copy (13 ms). An RGB texture drops the alpha, so
 //   the texels it stores are the same either way.
 // - Widened here a band at a time, in a buffer that stays in the core's
-//   cache, the whole upload takes 22 ms (bands of 2 to 256 KiB cost within
-//   a millisecond of each other).
+//   cache, the whole upload takes about 20 ms (bench/slice_bench.cpp, the
+//   whole picture); bands of 64 KiB to 4 MiB cost within 2 ms of each other.
 #include "app/frame/rgb_upload.h"
 
 #include <algorithm>
