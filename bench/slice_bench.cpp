@@ -34,7 +34,7 @@ TextureImage Picture() {
 // Each iteration uploads the whole picture in slices; the counters are the
 // longest and the mean slice, the start (the new object's storage, and the
 // step after it that sends nothing) and the whole sliced upload, against
-// one glTexImage2D of the picture over the storage of one of its size.
+// one upload of the whole picture into the storage of one of its size.
 void BM_Slices(benchmark::State& bench, SliceRoute route) {
   test::GlTestContext gl{64, 64};
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -114,7 +114,6 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
     picture.width = image.width;
     picture.height = image.height;
     flips_changed = flips_changed || picture.upside_down != flipped_before;
-    picture.sampled.reset();
     alpha_now = alpha_now || picture.alpha;
     Sample(picture);
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "app/frame/gl_errors.h"
+#include "app/frame/rgb_upload.h"
 #include "image/box_scale.h"
 #include "image/size_text.h"
 
@@ -49,6 +50,8 @@ bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GL
   DiscardGlErrors();
   if (width > max_side || height > max_side) {
     UploadScaled(texels, width, height, max_side, channels);
+  } else if (channels == 3) {
+    UploadRgb(texels.data(), width, height);
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, channels, width, height, 0, FormatOf(channels),
                  GL_UNSIGNED_BYTE, texels.data());
