@@ -88,25 +88,29 @@ bool FaceTextures::PutFloatBlocks(Picture& picture, const TextureImage& image, G
   auto values = std::make_shared<const std::vector<float>>(
       ReadBackFloats(image.width, image.height, blocks.first_row_on_top));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kGlMaxLevel);
-  const std::vector<std::uint8_t> texels = ToneMapped(*values, 3, 0);
+  const std::vector<std::uint8_t> texels = ToneMapped(*values, 3, display_.exposure);
   if (!UploadTextureImage(texels, image.width, image.height, max_side, 3)) return false;
   picture.alpha = false;
   picture.floats = std::move(values);
   picture.float_channels = 3;
+  picture.exposed = display_.exposure;
   return true;
 }
 
+// Shown at the exposure set now: the reader's texels are exposure 0's.
 bool FaceTextures::PutFloats(Picture& picture, const TextureImage& image, GLint max_side) {
   const int channels = image.channels;
-  const bool shown = image.texels.size() == image.texel_bytes();
+  const int exposure = display_.exposure;
+  const bool shown = exposure == 0 && image.texels.size() == image.texel_bytes();
   const std::vector<std::uint8_t> mapped = shown ? std::vector<std::uint8_t>()
-                                                 : ToneMapped(*image.hdr, channels, 0);
+                                                 : ToneMapped(*image.hdr, channels, exposure);
   if (!UploadTextureImage(shown ? image.texels : mapped, image.width, image.height, max_side,
                           channels)) {
     return false;
   }
   picture.floats = image.hdr;
   picture.float_channels = channels;
+  picture.exposed = exposure;
   return true;
 }
 
