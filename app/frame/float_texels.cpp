@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/frame/gl_errors.h"
+#include "app/frame/rgb_upload.h"
 #include "app/frame/texture_upload.h"
 #include "image/tone_map.h"
 
@@ -31,8 +32,12 @@ bool UploadExposed(const std::vector<float>& values, int width, int height, int 
     return UploadTextureImage(texels, width, height, max_side, channels);
   }
   DiscardGlErrors();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, channels == 4 ? GL_RGBA : GL_RGB,
-                  GL_UNSIGNED_BYTE, texels.data());
+  if (channels == 3) {
+    SendRgbRows(texels.data(), width, 0, height);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texels.data());
+  }
   return glGetError() == GL_NO_ERROR;
 }
 

@@ -1,15 +1,16 @@
 // What we rely on from Mesa's llvmpipe, to re-check on an upgrade:
-// - It keeps an RGB texture in four bytes a texel. RGB texels go into that
-//   through its per-texel format conversion (32 ms for 4096 x 4096), RGBA
-//   ones at the speed of a copy (13 ms). An RGB texture drops the alpha, so
-//   the texels it stores are the same either way.
+// - It keeps an RGB texture in four bytes a texel, as RGBX. Nothing a GL
+//   program can send matches RGBX, so every upload into it goes through
+//   its per-texel conversion: 35-40 ms for 4096 x 4096 RGB texels, 15-25
+//   ms for RGBA ones. RGBA texels into RGBA8 storage are a plain copy (7
+//   ms), so an RGB picture is stored as RGBA8 with its alpha all ones:
+//   what the sampler and the read-back give is what RGB storage gives.
 // - Widened here a band at a time, in a buffer that stays in the core's
-//   cache, the whole upload takes about 20 ms (bench/slice_bench.cpp, the
+//   cache, the whole upload takes about 14 ms (bench/slice_bench.cpp, the
 //   whole picture); bands of 64 KiB to 4 MiB cost within 2 ms of each other.
 #include "app/frame/rgb_upload.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -17,18 +18,13 @@ namespace texcube {
 namespace {
 
 constexpr std::size_t kBandBytes = std::size_t{256} << 10;
-constexpr GLint kRgbInternalFormat = 3;
+constexpr std::uint64_t kOpaquePair = 0xFF000000FF000000u;
 
-// Each texel but the last is read as four bytes, the fourth its
-// neighbour's, so that the copy is one load and one store.
-void Widen(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels) {
-  for (std::size_t i = 0; i + 1 < texels; ++i) {
-    std::memcpy(rgba + 4 * i, rgb + 3 * i, 4);
+void WidenEach(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels) {
+  for (std::size_t i = 0; i < texels; ++i) {
+    std::memcpy(rgba + 4 * i, rgb + 3 * i, 3);
     rgba[4 * i + 3] = 0xFF;
   }
-  const std::size_t last = texels - 1;
-  std::memcpy(rgba + 4 * last, rgb + 3 * last, 3);
-  rgba[4 * last + 3] = 0xFF;
 }
 
 GLint LevelZero(GLenum which) {
@@ -39,27 +35,51 @@ GLint LevelZero(GLenum which) {
 
 bool StorageFits(GLint width, GLint height) {
   return LevelZero(GL_TEXTURE_WIDTH) == width && LevelZero(GL_TEXTURE_HEIGHT) == height &&
-         LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == kRgbInternalFormat;
+         LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == kRgbTextureFormat;
 }
 
 }  // namespace
 
-void UploadRgb(const std::uint8_t* rgb, GLint width, GLint height) {
-  if (!StorageFits(width, height)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, kRgbInternalFormat, width, height, 0, GL_RGB,
-                 GL_UNSIGNED_BYTE, nullptr);
+// Four texels at a time as two 64-bit words, read as little-endian bytes:
+// twice as fast as a texel at a time. Other byte orders take the plain loop.
+void WidenRgb(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels) {
+  std::size_t i = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (; i + 4 <= texels; i += 4) {
+    std::uint64_t first = 0;  // r0 g0 b0 r1 g1 b1 r2 g2
+    std::uint32_t rest = 0;   // b2 r3 g3 b3
+    std::memcpy(&first, rgb + 3 * i, 8);
+    std::memcpy(&rest, rgb + 3 * i + 8, 4);
+    const std::uint64_t low = (first & 0xFFFFFF) | ((first << 8) & 0xFFFFFF00000000u) | kOpaquePair;
+    const std::uint64_t high = (first >> 48) | (std::uint64_t{rest & 0xFF} << 16) |
+                               ((std::uint64_t{rest} << 24) & 0xFFFFFF00000000u) | kOpaquePair;
+    std::memcpy(rgba + 4 * i, &low, 8);
+    std::memcpy(rgba + 4 * i + 8, &high, 8);
   }
+#endif
+  WidenEach(rgb + 3 * i, rgba + 4 * i, texels - i);
+}
+
+void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint rows) {
   const std::size_t row_texels = static_cast<std::size_t>(width);
   const GLint band_rows = static_cast<GLint>(
-      std::clamp<std::size_t>(kBandBytes / (4 * row_texels), 1, static_cast<std::size_t>(height)));
+      std::clamp<std::size_t>(kBandBytes / (4 * row_texels), 1, static_cast<std::size_t>(rows)));
   std::vector<std::uint8_t> band(4 * row_texels * static_cast<std::size_t>(band_rows));
-  for (GLint row = 0; row < height; row += band_rows) {
-    const GLint rows = std::min(band_rows, height - row);
-    Widen(rgb + 3 * row_texels * static_cast<std::size_t>(row), band.data(),
-          row_texels * static_cast<std::size_t>(rows));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.data());
+  for (GLint row = 0; row < rows; row += band_rows) {
+    const GLint count = std::min(band_rows, rows - row);
+    WidenRgb(rgb + 3 * row_texels * static_cast<std::size_t>(row), band.data(),
+             row_texels * static_cast<std::size_t>(count));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row + row, width, count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, band.data());
   }
+}
+
+void UploadRgb(const std::uint8_t* rgb, GLint width, GLint height) {
+  if (!StorageFits(width, height)) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kRgbTextureFormat, width, height, 0, GL_RGB,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
+  SendRgbRows(rgb, width, 0, height);
 }
 
 }  // namespace texcube

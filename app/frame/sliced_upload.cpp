@@ -14,12 +14,14 @@
 #include <utility>
 
 #include "app/frame/gl_errors.h"
+#include "app/frame/rgb_upload.h"
 #include "image/box_scale.h"
 
 namespace texcube {
 namespace {
 
-GLenum FormatOf(int channels) { return channels == 4 ? GL_RGBA : GL_RGB; }
+// RGB pictures are stored as RGBA8 and go up widened (rgb_upload.h).
+GLint StorageOf(int channels) { return channels == 4 ? GL_RGBA8 : kRgbTextureFormat; }
 
 bool EightBitAlone(const TextureImage& image) {
   return !image.is_hdr() && image.blocks == nullptr && image.cube_faces.empty() &&
@@ -73,8 +75,8 @@ bool SlicedUpload::Begin(std::vector<TextureImage> images, const FaceSlots& slot
                                p.fit_height, image.channels);
     glGenTextures(1, &p.picture.object);
     glBindTexture(GL_TEXTURE_2D, p.picture.object);
-    glTexImage2D(GL_TEXTURE_2D, 0, p.channels, p.fit_width, p.fit_height, 0,
-                 FormatOf(p.channels), GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(p.channels), p.fit_width, p.fit_height, 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     pending_.push_back(std::move(p));
     if (glGetError() != GL_NO_ERROR) {
       Cancel();
@@ -106,29 +108,34 @@ bool SlicedUpload::Step() {
 void SlicedUpload::Send(const Pending& p, int first_row, int rows) {
   const std::size_t row_bytes = static_cast<std::size_t>(p.channels) * p.fit_width;
   const std::uint8_t* from = p.texels.data() + row_bytes * static_cast<std::size_t>(first_row);
-  const GLenum format = FormatOf(p.channels);
-  if (route_ == SliceRoute::PixelBuffer &&
-      Buffered(from, row_bytes * static_cast<std::size_t>(rows))) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, p.fit_width, rows, format, GL_UNSIGNED_BYTE,
+  if (route_ == SliceRoute::PixelBuffer && Buffered(p, from, rows)) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, p.fit_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     nullptr);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-    return;
+  } else if (p.channels == 3) {
+    SendRgbRows(from, p.fit_width, first_row, rows);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, p.fit_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    from);
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, p.fit_width, rows, format, GL_UNSIGNED_BYTE,
-                  from);
 }
 
-// The slice into a fresh store of the buffer, left bound when it is there.
-// A store lost while mapped (a mode switch) holds nothing defined: the slice
-// then goes straight from the texels.
-bool SlicedUpload::Buffered(const std::uint8_t* from, std::size_t bytes) {
+// The slice as RGBA texels into a fresh store of the buffer, left bound
+// when it is there. A store lost while mapped (a mode switch) holds nothing
+// defined: the slice then goes straight from the texels.
+bool SlicedUpload::Buffered(const Pending& p, const std::uint8_t* from, int rows) {
+  const std::size_t texels = static_cast<std::size_t>(p.fit_width) * static_cast<std::size_t>(rows);
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, buffer_);
-  const auto size = static_cast<GLsizeiptr>(bytes);
+  const auto size = static_cast<GLsizeiptr>(4 * texels);
   glBufferData(GL_PIXEL_UNPACK_BUFFER, size, nullptr, GL_STREAM_DRAW);
   void* to = glMapBufferRange(GL_PIXEL_UNPACK_BUFFER, 0, size,
                               GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
   if (to != nullptr) {
-    std::memcpy(to, from, bytes);
+    if (p.channels == 3) {
+      WidenRgb(from, static_cast<std::uint8_t*>(to), texels);
+    } else {
+      std::memcpy(to, from, 4 * texels);
+    }
     if (glUnmapBuffer(GL_PIXEL_UNPACK_BUFFER) == GL_TRUE) return true;
   }
   glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);

@@ -26,8 +26,9 @@ SliceRoute RouteOffered();
 // with the context, so the destructor calls no GL.
 class SlicedUpload {
  public:
-  // About 3 ms of glTexSubImage2D on llvmpipe (bench/slice_bench.cpp). A
-  // picture within one slice goes up whole: it costs no longer.
+  // Of the picture's own texels: 1 to 2 ms of widening and glTexSubImage2D
+  // on llvmpipe, 7 at most (bench/slice_bench.cpp). A picture within one
+  // slice goes up whole: it costs no longer.
   static constexpr std::size_t kSliceBytes = std::size_t{3} << 20;
 
   // What the faces switch to once every slice is in.
@@ -72,7 +73,7 @@ class SlicedUpload {
   };
 
   void Send(const Pending& p, int first_row, int rows);
-  bool Buffered(const std::uint8_t* from, std::size_t bytes);
+  bool Buffered(const Pending& p, const std::uint8_t* from, int rows);
   void DeleteBuffer();
 
   std::vector<Pending> pending_;

@@ -134,7 +134,7 @@ void MainWindow::LeaveFullscreen() { fullscreen_.Leave(*this); }
 // A moving cube gets a big picture in slices, so that no frame of the
 // motion waits for it. Standing still, nothing on screen moves: the picture
 // goes up whole into the storage it replaces, which llvmpipe takes in less
-// time than it needs to make a second texture's storage (20 against 45 ms
+// time than it needs to make a second texture's storage (14 against 45 ms
 // for 4096 x 4096, bench/slice_bench.cpp).
 std::optional<std::string> MainWindow::Upload(std::vector<TextureImage>&& images,
                                               const FaceSlots& slots, FaceMapping mapping) {

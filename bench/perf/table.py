@@ -27,7 +27,7 @@ from microbench import run_once
 
 BIG_SIZE = (1280, 960)
 RGB_4096_BYTES = 4096 * 4096 * 3
-# llvmpipe keeps an RGB texture in four bytes a texel.
+# llvmpipe keeps an RGB texture in four bytes a texel, as texcube does.
 TEXTURE_4096_BYTES = 4096 * 4096 * 4
 MIB = 1024 * 1024
 # Start-up may cost at most a tenth more than the raw Xlib + GLX reference.

@@ -1,7 +1,8 @@
 // RGB pictures going up widened to RGBA a band of rows at a time, against
-// Mesa's real GL: every texel lands as it was, whatever the size and
-// however the last band falls, and a picture replacing one of its own size
-// keeps the object and shows the new texels exactly.
+// Mesa's real GL: every texel lands as it was and opaque, whatever the size
+// and however the last band or the last four texels fall, and a picture
+// replacing one of its own size keeps the object and shows the new texels
+// exactly.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -37,10 +38,11 @@ std::vector<std::uint8_t> StoredTexels(GLenum format, int channels) {
   return texels;
 }
 
-GLint AlphaBits() {
-  GLint bits = -1;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_ALPHA_SIZE, &bits);
-  return bits;
+// The alpha the sampler and the read-back see: all ones, as an RGB
+// texture's, even where a picture with alpha was stored before.
+void ExpectOpaque() {
+  const std::vector<std::uint8_t> rgba = StoredTexels(GL_RGBA, 4);
+  for (std::size_t k = 3; k < rgba.size(); k += 4) ASSERT_EQ(rgba[k], 0xFF) << "texel " << k / 4;
 }
 
 class RgbUploadTest : public ::testing::Test {
@@ -50,8 +52,9 @@ class RgbUploadTest : public ::testing::Test {
   GlTestContext gl{64, 64};
 };
 
-// One texel; rows of odd length; 4099 texels a row make bands of 15 rows,
-// so 33 rows end in a short one.
+// One texel; rows of 7 and of 4099 texels, so that no band holds a whole
+// number of fours; 4099 texels a row make bands of 15 rows, so 33 rows end
+// in a short one.
 TEST_F(RgbUploadTest, EveryTexelLandsAsItWas) {
   const struct {
     int width, height;
@@ -64,7 +67,7 @@ TEST_F(RgbUploadTest, EveryTexelLandsAsItWas) {
     const TextureImage image = Noise(size.width, size.height, 3, 5);
     ASSERT_TRUE(UploadTextureImage(image.texels, image.width, image.height, MaxTextureSide()));
     EXPECT_EQ(StoredTexels(GL_RGB, 3), image.texels);
-    EXPECT_EQ(AlphaBits(), 0) << "an RGB texture, whatever went up";
+    ExpectOpaque();
     glDeleteTextures(1, &object);
   }
 }
@@ -85,9 +88,7 @@ TEST_F(RgbUploadTest, ReplacementOfTheSameSizeKeepsTheObjectAndShowsTheNewTexels
     EXPECT_EQ(textures.ForFace(0), object);
     glBindTexture(GL_TEXTURE_2D, object);
     EXPECT_EQ(StoredTexels(GL_RGB, 3), next.texels);
-    EXPECT_EQ(AlphaBits(), 0);
-    const std::vector<std::uint8_t> rgba = StoredTexels(GL_RGBA, 4);
-    for (std::size_t k = 3; k < rgba.size(); k += 4) ASSERT_EQ(rgba[k], 0xFF) << "texel " << k / 4;
+    ExpectOpaque();
   }
 }
 
