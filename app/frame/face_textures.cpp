@@ -93,6 +93,7 @@ std::optional<std::string> FaceTextures::Replace(const std::vector<TextureImage>
   const GLint max_side = MaxTextureSide();
   if (auto refused = Refusals(images, max_side)) return refused;
   sliced_.Cancel();
+  sliced_.DropSpares();
   // Objects are reused in place: the names the faces bind change only when
   // pictures come or go.
   const std::size_t pictures_before = pictures_.size();
@@ -156,9 +157,17 @@ void FaceTextures::FinishUpload(std::uint8_t& ListBuilt) {
   }
 }
 
-// The objects sliced into replace all the faces' objects at once.
+// The objects sliced into replace all the faces' objects at once. The old
+// ones are spares for the next upload, but for a file's own mip chain,
+// whose level limit the object keeps.
 void FaceTextures::SwitchTo(SlicedUpload::Finished done, std::uint8_t& ListBuilt) {
-  for (const Picture& p : pictures_) glDeleteTextures(1, &p.object);
+  for (const Picture& p : pictures_) {
+    if (p.own_levels) {
+      glDeleteTextures(1, &p.object);
+    } else {
+      sliced_.KeepSpare(p.object);
+    }
+  }
   pictures_.clear();
   for (const SlicedUpload::Picture& sliced : done.pictures) {
     Picture picture;

@@ -65,6 +65,9 @@ class FaceTextures {
   // ReplaceInSlices was given.
   void FinishUpload(std::uint8_t& ListBuilt);
   bool uploading() const { return sliced_.active(); }
+  // Deletes the objects kept for the next upload in slices: a cube at rest
+  // gets its pictures in place.
+  void DropSpares() { sliced_.DropSpares(); }
 
   // Samples every object as settings say: the filters and wrap, the mip
   // chain (the file's own, or built once for a picture the first time it is

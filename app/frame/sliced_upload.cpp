@@ -20,8 +20,16 @@
 namespace texcube {
 namespace {
 
-// RGB pictures are stored as RGBA8 and go up widened (rgb_upload.h).
-GLint StorageOf(int channels) { return channels == 4 ? GL_RGBA8 : kRgbTextureFormat; }
+// Every picture is stored as RGBA8, an RGB one widened (rgb_upload.h), so
+// that any spare fits any picture of its size.
+constexpr GLint kStorage = GL_RGBA8;
+static_assert(kStorage == kRgbTextureFormat);
+
+GLint LevelZero(GLenum which) {
+  GLint value = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, which, &value);
+  return value;
+}
 
 bool EightBitAlone(const TextureImage& image) {
   return !image.is_hdr() && image.blocks == nullptr && image.cube_faces.empty() &&
@@ -63,6 +71,7 @@ bool SlicedUpload::Begin(std::vector<TextureImage> images, const FaceSlots& slot
   route_ = route;
   finished_ = {{}, slots, mapping};
   DiscardGlErrors();
+  storage_made_ = false;
   for (TextureImage& image : images) {
     Pending p;
     p.picture = {0, image.width, image.height, image.has_alpha()};
@@ -73,10 +82,14 @@ bool SlicedUpload::Begin(std::vector<TextureImage> images, const FaceSlots& slot
                    ? std::move(image.texels)
                    : BoxScaled(image.texels.data(), image.width, image.height, p.fit_width,
                                p.fit_height, image.channels);
-    glGenTextures(1, &p.picture.object);
-    glBindTexture(GL_TEXTURE_2D, p.picture.object);
-    glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(p.channels), p.fit_width, p.fit_height, 0,
-                 GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    p.picture.object = TakeSpare(p.fit_width, p.fit_height);
+    if (p.picture.object == 0) {
+      glGenTextures(1, &p.picture.object);
+      glBindTexture(GL_TEXTURE_2D, p.picture.object);
+      glTexImage2D(GL_TEXTURE_2D, 0, kStorage, p.fit_width, p.fit_height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      storage_made_ = true;
+    }
     pending_.push_back(std::move(p));
     if (glGetError() != GL_NO_ERROR) {
       Cancel();
@@ -84,7 +97,6 @@ bool SlicedUpload::Begin(std::vector<TextureImage> images, const FaceSlots& slot
     }
   }
   current_ = 0;
-  storage_made_ = true;
   if (route_ == SliceRoute::PixelBuffer) glGenBuffers(1, &buffer_);
   return true;
 }
@@ -152,10 +164,34 @@ SlicedUpload::Finished SlicedUpload::Take() {
 }
 
 void SlicedUpload::Cancel() {
-  for (const Pending& p : pending_) glDeleteTextures(1, &p.picture.object);
+  for (const Pending& p : pending_) KeepSpare(p.picture.object);
   pending_.clear();
   finished_ = {};
   DeleteBuffer();
+}
+
+void SlicedUpload::KeepSpare(GLuint object) {
+  glBindTexture(GL_TEXTURE_2D, object);
+  Spare spare{object, LevelZero(GL_TEXTURE_WIDTH), LevelZero(GL_TEXTURE_HEIGHT)};
+  if (LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == kStorage) {
+    spares_.push_back(spare);
+  } else {
+    glDeleteTextures(1, &object);
+  }
+}
+
+GLuint SlicedUpload::TakeSpare(GLint width, GLint height) {
+  const auto fits = [&](const Spare& s) { return s.width == width && s.height == height; };
+  const auto spare = std::find_if(spares_.begin(), spares_.end(), fits);
+  if (spare == spares_.end()) return 0;
+  const GLuint object = spare->object;
+  spares_.erase(spare);
+  return object;
+}
+
+void SlicedUpload::DropSpares() {
+  for (const Spare& spare : spares_) glDeleteTextures(1, &spare.object);
+  spares_.clear();
 }
 
 void SlicedUpload::DeleteBuffer() {

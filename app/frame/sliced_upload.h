@@ -48,10 +48,11 @@ class SlicedUpload {
   // than one slice together.
   static bool Worth(const std::vector<TextureImage>& images, GLint max_side);
 
-  // Drops any unfinished upload, then makes the objects for images with
-  // their storage; false when the GL refuses one, and nothing is left.
-  // Making the storage is a frame's work of its own on llvmpipe (45 ms for
-  // 4096 x 4096, in one call), so the first Step after it sends nothing.
+  // Drops any unfinished upload, then takes a spare or makes an object with
+  // its storage for each of images; false when the GL refuses one, and
+  // nothing is left. Making storage is a frame's work of its own on
+  // llvmpipe (45 ms for 4096 x 4096, in one call), so the first Step after
+  // it sends nothing.
   bool Begin(std::vector<TextureImage> images, const FaceSlots& slots, FaceMapping mapping,
              GLint max_side, SliceRoute route);
   bool active() const { return !pending_.empty(); }
@@ -59,8 +60,16 @@ class SlicedUpload {
   // is in (then Take hands the objects over).
   bool Step();
   Finished Take();
-  // Deletes the objects of an unfinished upload.
+  // Drops an unfinished upload; its objects are kept as spares.
   void Cancel();
+
+  // Storage an upload slices into instead of making its own: objects the
+  // faces no longer show, kept while the cube turns, so that a change after
+  // the first costs no frame of its own. KeepSpare takes over object,
+  // which is kept when it holds an 8-bit picture (and deleted otherwise);
+  // DropSpares deletes the spares Begin has not taken.
+  void KeepSpare(GLuint object);
+  void DropSpares();
 
  private:
   struct Pending {
@@ -72,6 +81,13 @@ class SlicedUpload {
     int next_row = 0;
   };
 
+  struct Spare {
+    GLuint object = 0;
+    GLint width = 0;  // of level 0
+    GLint height = 0;
+  };
+
+  GLuint TakeSpare(GLint width, GLint height);
   void Send(const Pending& p, int first_row, int rows);
   bool Buffered(const Pending& p, const std::uint8_t* from, int rows);
   void DeleteBuffer();
@@ -79,6 +95,7 @@ class SlicedUpload {
   std::vector<Pending> pending_;
   std::size_t current_ = 0;
   bool storage_made_ = false;  // and no slice sent since
+  std::vector<Spare> spares_;
   Finished finished_;
   SliceRoute route_ = SliceRoute::Direct;
   GLuint buffer_ = 0;

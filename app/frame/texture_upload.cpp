@@ -53,8 +53,8 @@ bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GL
   } else if (channels == 3) {
     UploadRgb(texels.data(), width, height);
   } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, channels, width, height, 0, FormatOf(channels),
-                 GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texels.data());
   }
   return glGetError() == GL_NO_ERROR;
 }

@@ -55,8 +55,17 @@ float MainWindow::ClientHeight() const { return static_cast<float>(h()); }
 // Each frame drawn on request carries one slice of a big picture going up.
 void MainWindow::DrawFrame() {
   if (surface_ == nullptr) return;
-  if (MakeContextCurrent()) KeepUploading(scene_.textures.UploadSlice(state_.ListBuilt));
+  if (MakeContextCurrent()) {
+    KeepUploading(scene_.textures.UploadSlice(state_.ListBuilt));
+    DropSparesAtRest();
+  }
   surface_->flush();
+}
+
+// The objects kept for the next upload in slices serve a moving cube alone:
+// one at rest gets its pictures in place.
+void MainWindow::DropSparesAtRest() {
+  if (!state_.Spinning && !state_.Dragging) scene_.textures.DropSpares();
 }
 
 // While slices remain the loop does not sleep: the idle call sends them
@@ -78,7 +87,9 @@ void MainWindow::OnUploadIdle(void* data) {
   if (!window.MakeContextCurrent()) return window.KeepUploading(false);
   const bool remain = window.scene_.textures.UploadSlice(window.state_.ListBuilt);
   window.KeepUploading(remain);
-  if (!remain) window.surface_->flush();
+  if (remain) return;
+  window.DropSparesAtRest();
+  window.surface_->flush();
 }
 
 bool MainWindow::MakeContextCurrent() {

@@ -1,8 +1,8 @@
 // Big pictures going up a slice a frame, against Mesa's real GL: every
 // texel lands where it belongs on both routes, the spinning cube shows the
 // old picture until the last slice and the new one from that frame on, a
-// newer picture drops an unfinished one, and a small one still goes up at
-// once.
+// newer picture drops an unfinished one, the object a switch leaves takes
+// the next picture, and a small one still goes up at once.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -227,13 +227,14 @@ TEST_F(SlicedFacesTest, ANewerPictureDropsTheUnfinishedOneAndItsObject) {
   window.DrawFrame();
   ASSERT_FALSE(Replace(Big(kNewer)));
   EXPECT_EQ(LiveTextures().size(), shown.size() + 1) << "one texture extra while switching";
-  for (int frame = 1; frame < kFramesOfBig; ++frame) {
+  // Into the dropped one's object: no storage to make.
+  for (int frame = 2; frame < kFramesOfBig; ++frame) {
     window.DrawFrame();
     EXPECT_EQ(Centre(), kOld) << "the newer one starts from its first slice; frame " << frame;
   }
   window.DrawFrame();
   EXPECT_EQ(Centre(), kNewer);
-  EXPECT_EQ(LiveTextures().size(), shown.size()) << "the old object went with the switch";
+  EXPECT_EQ(LiveTextures().size(), shown.size() + 1) << "the old object is kept as a spare";
 
   ASSERT_FALSE(Replace(Big(kNew)));
   window.DrawFrame();
@@ -243,7 +244,33 @@ TEST_F(SlicedFacesTest, ANewerPictureDropsTheUnfinishedOneAndItsObject) {
     window.DrawFrame();
     EXPECT_EQ(Centre(), kSmall) << "the dropped picture never lands; frame " << frame;
   }
-  EXPECT_EQ(LiveTextures().size(), shown.size()) << "the dropped object is gone";
+  EXPECT_EQ(LiveTextures().size(), shown.size()) << "the dropped object and the spare are gone";
+}
+
+// The object a switch leaves is the next upload's storage, so that upload
+// has no frame of making storage alone; a cube at rest drops the spares.
+TEST_F(SlicedFacesTest, AChangeAfterASwitchSlicesIntoTheObjectItLeft) {
+  window.DrawFrame();
+  const std::size_t shown = LiveTextures().size();
+  ASSERT_FALSE(Replace(Big(kNew)));
+  scene.textures.FinishUpload(state.ListBuilt);
+  const GLuint left = scene.textures.ForFace(0);
+  ASSERT_FALSE(Replace(Big(kNewer)));
+  scene.textures.FinishUpload(state.ListBuilt);
+  ASSERT_NE(scene.textures.ForFace(0), left);
+
+  ASSERT_FALSE(Replace(Big(kNew)));
+  for (int frame = 2; frame < kFramesOfBig; ++frame) {
+    window.DrawFrame();
+    EXPECT_EQ(Centre(), kNewer) << "frame " << frame;
+  }
+  window.DrawFrame();
+  EXPECT_EQ(Centre(), kNew) << "a frame sooner than with storage to make";
+  EXPECT_EQ(scene.textures.ForFace(0), left);
+  EXPECT_EQ(StoredTexels(left, kWide, kRowsPerSlice * 5 / 2, 3), Big(kNew).texels);
+  EXPECT_EQ(LiveTextures().size(), shown + 2) << "the shown picture and two spares";
+  scene.textures.DropSpares();
+  EXPECT_EQ(LiveTextures().size(), shown);
 }
 
 // Six faces of half a slice each go up one a step after the storage's, and
