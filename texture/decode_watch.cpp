@@ -25,6 +25,13 @@ void RowsDone(std::int64_t done, std::int64_t total) {
   if (!KeepDecoding(done, total)) throw DecodeStopped();
 }
 
+void StopIfTold() {
+  if (current != nullptr && current->stop != nullptr &&
+      current->stop->load(std::memory_order_relaxed)) {
+    throw DecodeStopped();
+  }
+}
+
 void CheckDecodeBudget(std::uint64_t bytes) {
   if (current != nullptr && current->most_bytes != 0 && bytes > current->most_bytes) {
     throw DecodeStopped();

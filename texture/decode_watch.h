@@ -48,5 +48,8 @@ void RowsDone(std::int64_t done, std::int64_t total);
 // For the allocation of a picture: throws DecodeStopped when bytes is over
 // the watch's limit.
 void CheckDecodeBudget(std::uint64_t bytes);
+// For work before the first row: throws DecodeStopped when the watch says
+// stop.
+void StopIfTold();
 
 }  // namespace texcube

@@ -1,11 +1,17 @@
 #include "texture/image_limits.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "texture/decode_watch.h"
 #include "texture/texture_error.h"
 
 namespace texcube {
+namespace {
+
+constexpr std::size_t kAllocationStep = std::size_t{4} << 20;
+
+}  // namespace
 
 void CheckTextureSize(std::int64_t width, std::int64_t height, const std::string& file) {
   if (width < 1 || height < 1) {
@@ -36,7 +42,15 @@ TextureImage NewTextureImage(std::int64_t width, std::int64_t height, int channe
   image.width = static_cast<int>(width);
   image.height = static_cast<int>(height);
   image.channels = channels;
-  image.texels.resize(image.texel_bytes());
+  // A step at a time, the watch asked between steps: the first touch of a
+  // big picture's pages takes tens of ms (45 for 48 MiB on a virtual
+  // machine), which a newer request must not wait for.
+  const std::size_t bytes = image.texel_bytes();
+  image.texels.reserve(bytes);
+  while (image.texels.size() < bytes) {
+    StopIfTold();
+    image.texels.resize(std::min(bytes, image.texels.size() + kAllocationStep));
+  }
   return image;
 }
 

@@ -115,7 +115,11 @@ std::optional<TextureImage> PrefetchedPictures::Take(const std::string& path,
                                                      std::atomic<int>& percent) {
   std::unique_lock<std::mutex> lock(mutex_);
   const auto same = [&](const auto& entry) { return entry->path == path; };
-  const auto found = std::find_if(entries_.begin(), entries_.end(), same);
+  auto found = std::find_if(entries_.begin(), entries_.end(), same);
+  if (found == entries_.end() || (*found)->state != Entry::State::Done) {
+    StopAllBut(path);
+    found = std::find_if(entries_.begin(), entries_.end(), same);
+  }
   if (found == entries_.end()) return std::nullopt;
   const std::shared_ptr<Entry> entry = *found;
   // Not begun: the request decodes it, and it is not decoded twice.
@@ -131,6 +135,19 @@ std::optional<TextureImage> PrefetchedPictures::Take(const std::string& path,
   entries_.erase(std::remove(entries_.begin(), entries_.end(), entry), entries_.end());
   lock.unlock();
   return Handed(*entry, path);
+}
+
+// A request that must wait for its picture, or decode it, has the cores to
+// itself: the other decodes under way or queued stop and go (the pictures
+// shown next will want their own neighbours); finished ones stay.
+void PrefetchedPictures::StopAllBut(const std::string& path) {
+  const auto unfinished_other = [&](const std::shared_ptr<Entry>& entry) {
+    if (entry->path == path || entry->state == Entry::State::Done) return false;
+    entry->stop = true;  // its worker drops it when the decode ends
+    return true;
+  };
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), unfinished_other),
+                 entries_.end());
 }
 
 std::optional<TextureImage> PrefetchedPictures::Handed(Entry& entry, const std::string& path) {

@@ -41,7 +41,8 @@ class PrefetchedPictures {
   // The prefetched picture at path, waiting while its decode runs, its
   // progress copied to percent meanwhile; a failure to read it is thrown as
   // it was. Nothing when none is prefetched, its file has changed, or stop
-  // was set while waiting.
+  // was set while waiting. Unless it is ready, the decodes of the other
+  // pictures not finished yet stop: the caller is waiting.
   std::optional<TextureImage> Take(const std::string& path, const std::atomic<bool>& stop,
                                    std::atomic<int>& percent);
 
@@ -50,6 +51,7 @@ class PrefetchedPictures {
   void Work();
   std::shared_ptr<Entry> NextQueued();
   void Decode(Entry& entry);
+  void StopAllBut(const std::string& path);  // under the mutex
   std::optional<TextureImage> Handed(Entry& entry, const std::string& path);
 
   PictureSource& files_;

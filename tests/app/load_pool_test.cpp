@@ -1,7 +1,8 @@
 // The loader's threads with pictures in memory: the newest request wins and
 // stops the one under way, a close stops everything, prefetched pictures
-// are handed over unless their file changed, and what prefetching refuses
-// is read by the request itself. Run under ThreadSanitizer too.
+// are handed over unless their file changed, a request that must decode
+// stops the read-ahead, and what prefetching refuses is read by the
+// request itself. Run under ThreadSanitizer too.
 #include "app/loading/load_pool.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,21 @@ TEST(LoadPool, APrefetchedPictureIsHandedOverOnceAndNotAfterItsFileChanged) {
   result = t.Load(4, "a");
   ASSERT_TRUE(result);
   EXPECT_EQ(t.RedOf(*result), 4) << "the rewritten file read anew";
+}
+
+// The request decodes a picture nobody read ahead: the read-ahead still
+// under way stops, so it reads alone, and the finished one stays.
+TEST(LoadPool, ARequestThatMustDecodeStopsTheUnfinishedReadAhead) {
+  PoolRig t;
+  t.pool->Prefetch({"a", "endless"});
+  ASSERT_TRUE(Eventually([&] { return t.pictures.Reads("a") == 1 && t.pictures.Reads("endless") == 1; }));
+  ASSERT_TRUE(t.Load(1, "quick"));
+  t.pool->Request(2, {{"endless"}, false, ""}, {});
+  EXPECT_TRUE(Eventually([&] { return t.pictures.Reads("endless") == 2; }))
+      << "its read ahead was dropped, so the request reads it itself";
+  const auto result = t.Load(3, "a");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(t.RedOf(*result), 1) << "the finished read ahead was kept";
 }
 
 TEST(LoadPool, APictureOverThePrefetchBudgetIsLeftToTheRequest) {

@@ -1,6 +1,7 @@
 // A decode under a watch: each decoder reports its rows as it goes
 // and stops half-way when told, with DecodeStopped rather than a failure of
-// the file; a picture over the watch's budget is stopped before allocation.
+// the file, its allocation too; a picture over the watch's budget is
+// stopped before allocation.
 #include "texture/decode_watch.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <functional>
 
+#include "texture/image_limits.h"
 #include "texture/picture_reader.h"
 #include "tests/support/exr_files.h"
 #include "tests/support/gif_tiff_files.h"
@@ -109,6 +111,13 @@ TEST(WatchedDecode, EachDecoderReportsItsRowsAndStopsWhenTold) {
     const WatchedDecodes watched({&stop, &percent, 0});
     EXPECT_THROW(DecodePicture(b.data(), b.size(), picture.name), DecodeStopped);
   }
+}
+
+// Before a single row: the texels' allocation itself asks the watch.
+TEST(WatchedDecode, AStopEndsThePicturesAllocation) {
+  std::atomic<bool> stop{true};
+  const WatchedDecodes watched({&stop, nullptr, 0});
+  EXPECT_THROW(NewTextureImage(4096, 4096, 3, "big"), DecodeStopped);
 }
 
 TEST(WatchedDecode, APictureOverTheBudgetIsStoppedAndWithoutAWatchNothingChanges) {
