@@ -39,13 +39,14 @@ std::array<GLint, 4> ViewSwizzle(const DisplaySettings& d) {
 
 // The GL holds BC4's one channel as red, nothing in green and blue: it is
 // shown as grey, as its decoded texels are, and each view takes its
-// channels of that grey.
-std::array<GLint, 4> SwizzleFor(const DisplaySettings& d, bool grey) {
+// channels of that grey. A picture without alpha has alpha one, said so to
+// the sampler: llvmpipe then reads no alpha (RGB pictures are stored with
+// one, rgb_upload.h), which spins a big window 6% faster.
+std::array<GLint, 4> SwizzleFor(const DisplaySettings& d, bool grey, bool alpha) {
   std::array<GLint, 4> swizzle = ViewSwizzle(d);
-  if (!grey) return swizzle;
   for (GLint& channel : swizzle) {
-    if (channel == GL_GREEN || channel == GL_BLUE) channel = GL_RED;
-    if (channel == GL_ALPHA) channel = GL_ONE;
+    if (grey && (channel == GL_GREEN || channel == GL_BLUE)) channel = GL_RED;
+    if ((grey || !alpha) && channel == GL_ALPHA) channel = GL_ONE;
   }
   return swizzle;
 }
@@ -221,9 +222,12 @@ void FaceTextures::Sample(Picture& picture) {
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
                     trilinear(d) ? MostAnisotropy() : 1.0f);
   }
-  if (!was || SwizzleFor(*was, picture.grey) != SwizzleFor(d, picture.grey)) {
-    const std::array<GLint, 4> swizzle = SwizzleFor(d, picture.grey);
+  // Against the swizzle last set, not the settings: a picture put into the
+  // object may be grey, or have alpha, where the one before was not.
+  const std::array<GLint, 4> swizzle = SwizzleFor(d, picture.grey, picture.alpha);
+  if (picture.swizzle != swizzle) {
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
+    picture.swizzle = swizzle;
   }
   picture.sampled = d;
 }

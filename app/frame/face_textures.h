@@ -112,6 +112,7 @@ class FaceTextures {
     // The sampling last set on the object; a new object has GL's defaults
     // until Sample sets them all.
     std::optional<DisplaySettings> sampled;
+    std::optional<std::array<GLint, 4>> swizzle;  // none: not set by us yet
   };
 
   void Sample(Picture& picture);

@@ -372,6 +372,38 @@ TEST_F(BlockFloatGlTest, OneAndTwoChannelBlocksLookAsTheDecoderGivesThem) {
   }
 }
 
+// The object BC4 leaves, sampled grey, takes the next picture in place:
+// that one shows its own colours, and alpha where it has some.
+TEST_F(BlockFloatGlTest, APictureReplacingBc4ShowsItsOwnChannels) {
+  scene.textures.OfferBlockFormats({true, true, true});
+  ASSERT_EQ(Start(ChannelBlocks(BlockFormat::BC4)), std::nullopt);
+  Show(DisplaySettings{});
+  const GLuint object = scene.textures.ForFace(0);
+  for (const int channels : {3, 4}) {
+    SCOPED_TRACE(channels);
+    TextureImage colour{kSide, kSide, {}, channels};
+    for (int k = 0; k < kSide * kSide; ++k) {
+      colour.texels.insert(colour.texels.end(), {0x20, 0x80, 0xE0});
+      if (channels == 4) colour.texels.push_back(0x40);
+    }
+    ASSERT_EQ(scene.textures.Replace({colour}, FaceSlots{}, FaceMapping::Repeated,
+                                     state.ListBuilt),
+              std::nullopt);
+    ASSERT_EQ(scene.textures.ForFace(0), object);
+    Show(DisplaySettings{});
+    if (channels == 3) {
+      EXPECT_EQ(Drawn(1, 1, kSide), 0x2080E0u) << "its colours";
+    }
+    DisplaySettings d;
+    d.channel = ChannelView::Alpha;
+    Show(d);
+    EXPECT_EQ(Drawn(1, 1, kSide), channels == 4 ? 0x404040u : 0xFFFFFFu) << "its alpha";
+    d.channel = ChannelView::Blue;
+    Show(d);
+    EXPECT_EQ(Drawn(1, 1, kSide), 0xE0E0E0u) << "its blue";
+  }
+}
+
 // Signed BC4/BC5 would sample as -1..1 and show black below 0; they go up
 // as their decoded texels, which show -1..1 as 0..255, whatever the GL offers.
 TEST_F(BlockFloatGlTest, SignedChannelBlocksShowAsTheirDecodedTexels) {
