@@ -1,16 +1,22 @@
 // What we rely on from Mesa's llvmpipe, to re-check on an upgrade:
 // - It keeps an RGB texture in four bytes a texel, as RGBX. Nothing a GL
 //   program can send matches RGBX, so every upload into it goes through
-//   its per-texel conversion: 35-40 ms for 4096 x 4096 RGB texels, 15-25
+//   its per-texel conversion: 35-40 ms for 4096 x 4096 RGB texels, 13-25
 //   ms for RGBA ones. RGBA texels into RGBA8 storage are a plain copy (7
-//   ms), so an RGB picture is stored as RGBA8 with its alpha all ones:
-//   what the sampler and the read-back give is what RGB storage gives.
+//   ms), so a big RGB picture is stored as RGBA8 with its alpha all ones:
+//   the sampler and the read-back give what RGB storage gives.
+// - It samples RGBX a few percent faster than RGBA8 (a spinning 256 x 256
+//   picture: 4.5%), so a picture within one slice of a sliced upload, whose
+//   upload costs little either way, keeps RGB storage.
 // - Widened here a band at a time, in a buffer that stays in the core's
-//   cache, the whole upload takes about 14 ms (bench/slice_bench.cpp, the
-//   whole picture); bands of 64 KiB to 4 MiB cost within 2 ms of each other.
+//   cache, the whole upload into RGBA8 takes about 14 ms
+//   (bench/slice_bench.cpp, the whole picture); bands of 64 KiB to 4 MiB
+//   cost within 2 ms of each other.
 #include "app/frame/rgb_upload.h"
 
 #include <algorithm>
+
+#include "app/frame/sliced_upload.h"
 #include <cstring>
 #include <vector>
 
@@ -35,10 +41,15 @@ GLint LevelZero(GLenum which) {
 
 bool StorageFits(GLint width, GLint height) {
   return LevelZero(GL_TEXTURE_WIDTH) == width && LevelZero(GL_TEXTURE_HEIGHT) == height &&
-         LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == kRgbTextureFormat;
+         LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == RgbStorage(width, height);
 }
 
 }  // namespace
+
+GLint RgbStorage(GLint width, GLint height) {
+  const std::size_t bytes = 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  return bytes > SlicedUpload::kSliceBytes ? GL_RGBA8 : kRgbInternalFormat;
+}
 
 // Four texels at a time as two 64-bit words, read as little-endian bytes:
 // twice as fast as a texel at a time. Other byte orders take the plain loop.
@@ -76,7 +87,7 @@ void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint ro
 
 void UploadRgb(const std::uint8_t* rgb, GLint width, GLint height) {
   if (!StorageFits(width, height)) {
-    glTexImage2D(GL_TEXTURE_2D, 0, kRgbTextureFormat, width, height, 0, GL_RGB,
+    glTexImage2D(GL_TEXTURE_2D, 0, RgbStorage(width, height), width, height, 0, GL_RGB,
                  GL_UNSIGNED_BYTE, nullptr);
   }
   SendRgbRows(rgb, width, 0, height);

@@ -20,10 +20,11 @@
 namespace texcube {
 namespace {
 
-// Every picture is stored as RGBA8, an RGB one widened (rgb_upload.h), so
-// that any spare fits any picture of its size.
-constexpr GLint kStorage = GL_RGBA8;
-static_assert(kStorage == kRgbTextureFormat);
+// An RGB picture goes up widened to RGBA whatever its storage
+// (rgb_upload.h).
+GLint StorageOf(int channels, GLint width, GLint height) {
+  return channels == 4 ? GL_RGBA8 : RgbStorage(width, height);
+}
 
 GLint LevelZero(GLenum which) {
   GLint value = 0;
@@ -82,11 +83,12 @@ bool SlicedUpload::Begin(std::vector<TextureImage> images, const FaceSlots& slot
                    ? std::move(image.texels)
                    : BoxScaled(image.texels.data(), image.width, image.height, p.fit_width,
                                p.fit_height, image.channels);
-    p.picture.object = TakeSpare(p.fit_width, p.fit_height);
+    const GLint storage = StorageOf(p.channels, p.fit_width, p.fit_height);
+    p.picture.object = TakeSpare(p.fit_width, p.fit_height, storage);
     if (p.picture.object == 0) {
       glGenTextures(1, &p.picture.object);
       glBindTexture(GL_TEXTURE_2D, p.picture.object);
-      glTexImage2D(GL_TEXTURE_2D, 0, kStorage, p.fit_width, p.fit_height, 0, GL_RGBA,
+      glTexImage2D(GL_TEXTURE_2D, 0, storage, p.fit_width, p.fit_height, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
       storage_made_ = true;
     }
@@ -172,16 +174,20 @@ void SlicedUpload::Cancel() {
 
 void SlicedUpload::KeepSpare(GLuint object) {
   glBindTexture(GL_TEXTURE_2D, object);
-  Spare spare{object, LevelZero(GL_TEXTURE_WIDTH), LevelZero(GL_TEXTURE_HEIGHT)};
-  if (LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == kStorage) {
+  const Spare spare{object, LevelZero(GL_TEXTURE_WIDTH), LevelZero(GL_TEXTURE_HEIGHT),
+                    LevelZero(GL_TEXTURE_INTERNAL_FORMAT)};
+  const bool eight_bit = spare.format == GL_RGBA8 || spare.format == kRgbInternalFormat;
+  if (eight_bit && spare.width > 0 && spare.height > 0) {
     spares_.push_back(spare);
   } else {
     glDeleteTextures(1, &object);
   }
 }
 
-GLuint SlicedUpload::TakeSpare(GLint width, GLint height) {
-  const auto fits = [&](const Spare& s) { return s.width == width && s.height == height; };
+GLuint SlicedUpload::TakeSpare(GLint width, GLint height, GLint format) {
+  const auto fits = [&](const Spare& s) {
+    return s.width == width && s.height == height && s.format == format;
+  };
   const auto spare = std::find_if(spares_.begin(), spares_.end(), fits);
   if (spare == spares_.end()) return 0;
   const GLuint object = spare->object;

@@ -85,9 +85,10 @@ class SlicedUpload {
     GLuint object = 0;
     GLint width = 0;  // of level 0
     GLint height = 0;
+    GLint format = 0;  // its internal format
   };
 
-  GLuint TakeSpare(GLint width, GLint height);
+  GLuint TakeSpare(GLint width, GLint height, GLint format);
   void Send(const Pending& p, int first_row, int rows);
   bool Buffered(const Pending& p, const std::uint8_t* from, int rows);
   void DeleteBuffer();

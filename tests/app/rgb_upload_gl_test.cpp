@@ -54,11 +54,11 @@ class RgbUploadTest : public ::testing::Test {
 
 // One texel; rows of 7 and of 4099 texels, so that no band holds a whole
 // number of fours; 4099 texels a row make bands of 15 rows, so 33 rows end
-// in a short one.
+// in a short one; 1024 x 1025 is over a slice, so stored as RGBA8.
 TEST_F(RgbUploadTest, EveryTexelLandsAsItWas) {
   const struct {
     int width, height;
-  } kSizes[] = {{1, 1}, {7, 5}, {4099, 33}};
+  } kSizes[] = {{1, 1}, {7, 5}, {4099, 33}, {1024, 1025}};
   for (const auto& size : kSizes) {
     SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
     GLuint object = 0;
