@@ -39,14 +39,13 @@ std::array<GLint, 4> ViewSwizzle(const DisplaySettings& d) {
 
 // The GL holds BC4's one channel as red, nothing in green and blue: it is
 // shown as grey, as its decoded texels are, and each view takes its
-// channels of that grey. A picture without alpha has alpha one, said so to
-// the sampler: llvmpipe then reads no alpha (RGB pictures are stored with
-// one, rgb_upload.h), which spins a big window 6% faster.
-std::array<GLint, 4> SwizzleFor(const DisplaySettings& d, bool grey, bool alpha) {
+// channels of that grey.
+std::array<GLint, 4> SwizzleFor(const DisplaySettings& d, bool grey) {
   std::array<GLint, 4> swizzle = ViewSwizzle(d);
+  if (!grey) return swizzle;
   for (GLint& channel : swizzle) {
-    if (grey && (channel == GL_GREEN || channel == GL_BLUE)) channel = GL_RED;
-    if ((grey || !alpha) && channel == GL_ALPHA) channel = GL_ONE;
+    if (channel == GL_GREEN || channel == GL_BLUE) channel = GL_RED;
+    if (channel == GL_ALPHA) channel = GL_ONE;
   }
   return swizzle;
 }
@@ -223,8 +222,8 @@ void FaceTextures::Sample(Picture& picture) {
                     trilinear(d) ? MostAnisotropy() : 1.0f);
   }
   // Against the swizzle last set, not the settings: a picture put into the
-  // object may be grey, or have alpha, where the one before was not.
-  const std::array<GLint, 4> swizzle = SwizzleFor(d, picture.grey, picture.alpha);
+  // object may be grey where the one before was not, or the other way.
+  const std::array<GLint, 4> swizzle = SwizzleFor(d, picture.grey);
   if (picture.swizzle != swizzle) {
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle.data());
     picture.swizzle = swizzle;
