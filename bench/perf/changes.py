@@ -51,10 +51,11 @@ def _last_frame_ns(run, before):
     return run.counters().last_ns
 
 
-def longest_gap_ms(programs, png):
+def longest_gaps_ms(programs, png):
     """The longest time between two frames while spinning, from F5 on a
     4096 x 4096 PNG (read again, so decoded anew) until well after it is
-    back on screen."""
+    back on screen: for the first F5 of the spin, and for a second one,
+    which goes into the texture the first left."""
     folder, (path,) = _folder(programs, [png])
     try:
         with programs.run(programs.viewer(path)) as run:
@@ -63,10 +64,13 @@ def longest_gap_ms(programs, png):
             spin_drag(window)
             focus(window)
             time.sleep(0.5)
-            run.restart_longest_gap()
-            press_key("F5")
-            time.sleep(CHANGE_WINDOW_S)
-            return run.counters().longest_gap_ns / 1e6
+            gaps = []
+            for _ in range(2):
+                run.restart_longest_gap()
+                press_key("F5")
+                time.sleep(CHANGE_WINDOW_S)
+                gaps.append(run.counters().longest_gap_ns / 1e6)
+            return tuple(gaps)
     finally:
         shutil.rmtree(folder)
 

@@ -69,7 +69,7 @@ def measure_run(i, programs, pictures):
 def measure_changes(programs, pictures):
     """One run of the rows of picture changes while the viewer runs."""
     a, b = pictures["png4096a"], pictures["png4096b"]
-    return {"gap": changes.longest_gap_ms(programs, a),
+    return {"gap": changes.longest_gaps_ms(programs, a),
             "step": changes.prefetched_step_ms(programs, a, b),
             "held": (changes.held_page_down_ms(programs, [a, b] * 4)[0],
                      changes.decode_and_upload_ms(programs, a)),
@@ -129,7 +129,8 @@ def whole_process_rows(runs):
 def change_rows(runs):
     """Picture changes while the cube spins or stands: what a frame waits,
     what reading ahead saves, and what it costs in memory."""
-    gap = median_of(runs, lambda r: r["gap"])
+    gap = median_of(runs, lambda r: r["gap"][0])
+    second_gap = median_of(runs, lambda r: r["gap"][1])
     step_ratio = median_of(runs, lambda r: r["step"][2])
     held_ratio = median_of(runs, lambda r: r["held"][0] / r["held"][1])
     growth = median_of(runs, lambda r: r["prefetch"])
@@ -137,6 +138,8 @@ def change_rows(runs):
     return [
         Row("longest frame gap spinning, F5 on 4096x4096 PNG until shown, ms", "%.1f" % gap,
             "", "", "<= 50 ms", gap <= 50),
+        Row("  the second F5 of the spin, into the texture the first left, ms",
+            "%.1f" % second_gap, "", "", "<= 50 ms", second_gap <= 50),
         Row("PageDown to a 4096x4096 PNG read ahead, key to frame, ms",
             "%.1f" % median_of(runs, lambda r: r["step"][0]),
             "%.1f" % median_of(runs, lambda r: r["step"][1]), "%.3f" % step_ratio, "<= 1.2",
