@@ -6,8 +6,8 @@
 //   ms), so a big RGB picture is stored as RGBA8 with its alpha all ones:
 //   the sampler and the read-back give what RGB storage gives.
 // - It samples RGBX a few percent faster than RGBA8 (a spinning 256 x 256
-//   picture: 4.5%), so a picture within one slice of a sliced upload, whose
-//   upload costs little either way, keeps RGB storage.
+//   picture: 4.5%), so a picture of one slice (SlicedUpload::kSliceBytes)
+//   or less, whose upload costs little either way, keeps RGB storage.
 // - Widened here a band at a time, in a buffer that stays in the core's
 //   cache, the whole upload into RGBA8 takes about 14 ms
 //   (bench/slice_bench.cpp, the whole picture); bands of 64 KiB to 4 MiB
@@ -15,10 +15,10 @@
 #include "app/frame/rgb_upload.h"
 
 #include <algorithm>
-
-#include "app/frame/sliced_upload.h"
 #include <cstring>
 #include <vector>
+
+#include "app/frame/sliced_upload.h"
 
 namespace texcube {
 namespace {
