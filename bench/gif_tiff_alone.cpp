@@ -5,10 +5,11 @@
 #include <tiffio.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "texture/tiff_memory.h"
 
 namespace texcube::bench {
 namespace {
@@ -27,33 +28,6 @@ int GifRead(GifFileType* gif, GifByteType* out, int count) {
   return static_cast<int>(n);
 }
 
-tmsize_t TiffRead(thandle_t handle, void* out, tmsize_t count) {
-  auto* in = static_cast<Memory*>(handle);
-  const std::size_t n = in->at >= in->size ? 0 : std::min(in->size - in->at, static_cast<std::size_t>(count));
-  std::memcpy(out, in->data + in->at, n);
-  in->at += n;
-  return static_cast<tmsize_t>(n);
-}
-
-tmsize_t TiffWrite(thandle_t, void*, tmsize_t) { return -1; }
-
-toff_t TiffSeek(thandle_t handle, toff_t offset, int whence) {
-  auto* in = static_cast<Memory*>(handle);
-  in->at = static_cast<std::size_t>(offset + (whence == SEEK_CUR ? in->at : whence == SEEK_END ? in->size : 0));
-  return in->at;
-}
-
-int TiffClose(thandle_t) { return 0; }
-toff_t TiffSize(thandle_t handle) { return static_cast<Memory*>(handle)->size; }
-
-int TiffMap(thandle_t handle, void** base, toff_t* size) {
-  auto* in = static_cast<Memory*>(handle);
-  *base = const_cast<std::uint8_t*>(in->data);
-  *size = in->size;
-  return 1;
-}
-
-void TiffUnmap(thandle_t, void*, toff_t) {}
 
 }  // namespace
 
@@ -97,11 +71,10 @@ void GifAlone(const std::uint8_t* data, std::size_t size) {
   DGifCloseFile(gif, &error);
 }
 
+// Opened over the bytes as texcube opens them: the open is not what is timed.
 void TiffAlone(const std::uint8_t* data, std::size_t size) {
-  Memory in{data, size, 0};
-  TIFF* tif = TIFFClientOpen("bench", "r", &in, TiffRead, TiffWrite, TiffSeek, TiffClose, TiffSize, TiffMap,
-                             TiffUnmap);
-  if (tif == nullptr) throw std::runtime_error("TIFFClientOpen failed");
+  const TiffInMemory tiff(data, size, "bench");
+  TIFF* tif = tiff.tif();
   std::uint32_t width = 0, height = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
@@ -112,14 +85,10 @@ void TiffAlone(const std::uint8_t* data, std::size_t size) {
   for (std::uint32_t strip = 0; strip < TIFFNumberOfStrips(tif); ++strip) {
     const tmsize_t got = TIFFReadEncodedStrip(tif, strip, out.get() + at,
                                               std::min<tmsize_t>(strip_bytes, static_cast<tmsize_t>(bytes - at)));
-    if (got < 0) {
-      TIFFClose(tif);
-      throw std::runtime_error("TIFFReadEncodedStrip failed");
-    }
+    if (got < 0) throw std::runtime_error("TIFFReadEncodedStrip failed");
     at += static_cast<std::size_t>(got);
   }
   benchmark::DoNotOptimize(out.get());
-  TIFFClose(tif);
 }
 
 }  // namespace texcube::bench
