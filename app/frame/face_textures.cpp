@@ -261,9 +261,8 @@ std::optional<TexelValue> FaceTextures::TexelAt(int index, int column, int row) 
   if (index < 0 || index >= static_cast<int>(pictures_.size())) return std::nullopt;
   const Picture& picture = pictures_[index];
   glBindTexture(GL_TEXTURE_2D, picture.object);
-  GLint stored_width = 0, stored_height = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &stored_width);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &stored_height);
+  const StoredLevel stored = LevelZero();
+  const GLint stored_width = stored.width, stored_height = stored.height;
   if (stored_width < 1 || stored_height < 1 || picture.width < 1 || picture.height < 1) {
     return std::nullopt;
   }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/frame/sliced_upload.h"
+#include "app/frame/texture_upload.h"
 
 namespace texcube {
 namespace {
@@ -33,15 +34,10 @@ void WidenEach(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels) 
   }
 }
 
-GLint LevelZero(GLenum which) {
-  GLint value = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, which, &value);
-  return value;
-}
-
 bool StorageFits(GLint width, GLint height) {
-  return LevelZero(GL_TEXTURE_WIDTH) == width && LevelZero(GL_TEXTURE_HEIGHT) == height &&
-         LevelZero(GL_TEXTURE_INTERNAL_FORMAT) == RgbStorage(width, height);
+  const StoredLevel level = LevelZero();
+  return level.width == width && level.height == height &&
+         level.format == RgbStorage(width, height);
 }
 
 }  // namespace

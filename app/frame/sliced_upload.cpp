@@ -15,6 +15,7 @@
 
 #include "app/frame/gl_errors.h"
 #include "app/frame/rgb_upload.h"
+#include "app/frame/texture_upload.h"
 #include "image/box_scale.h"
 
 namespace texcube {
@@ -26,11 +27,6 @@ GLint StorageOf(int channels, GLint width, GLint height) {
   return channels == 4 ? GL_RGBA8 : RgbStorage(width, height);
 }
 
-GLint LevelZero(GLenum which) {
-  GLint value = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, which, &value);
-  return value;
-}
 
 bool EightBitAlone(const TextureImage& image) {
   return !image.is_hdr() && image.blocks == nullptr && image.cube_faces.empty() &&
@@ -174,10 +170,10 @@ void SlicedUpload::Cancel() {
 
 void SlicedUpload::KeepSpare(GLuint object) {
   glBindTexture(GL_TEXTURE_2D, object);
-  const Spare spare{object, LevelZero(GL_TEXTURE_WIDTH), LevelZero(GL_TEXTURE_HEIGHT),
-                    LevelZero(GL_TEXTURE_INTERNAL_FORMAT)};
-  const bool eight_bit = spare.format == GL_RGBA8 || spare.format == kRgbInternalFormat;
-  if (eight_bit && spare.width > 0 && spare.height > 0) {
+  const Spare spare{object, LevelZero()};
+  const GLint format = spare.storage.format;
+  const bool eight_bit = format == GL_RGBA8 || format == kRgbInternalFormat;
+  if (eight_bit && spare.storage.width > 0 && spare.storage.height > 0) {
     spares_.push_back(spare);
   } else {
     glDeleteTextures(1, &object);
@@ -186,7 +182,7 @@ void SlicedUpload::KeepSpare(GLuint object) {
 
 GLuint SlicedUpload::TakeSpare(GLint width, GLint height, GLint format) {
   const auto fits = [&](const Spare& s) {
-    return s.width == width && s.height == height && s.format == format;
+    return s.storage.width == width && s.storage.height == height && s.storage.format == format;
   };
   const auto spare = std::find_if(spares_.begin(), spares_.end(), fits);
   if (spare == spares_.end()) return 0;

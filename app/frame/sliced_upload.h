@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/frame/texture_upload.h"
 #include "core/face_set.h"
 #include "image/texture_image.h"
 
@@ -83,9 +84,7 @@ class SlicedUpload {
 
   struct Spare {
     GLuint object = 0;
-    GLint width = 0;  // of level 0
-    GLint height = 0;
-    GLint format = 0;  // its internal format
+    StoredLevel storage;
   };
 
   GLuint TakeSpare(GLint width, GLint height, GLint format);

@@ -59,6 +59,14 @@ bool UploadTextureImage(const std::vector<std::uint8_t>& texels, GLint width, GL
   return glGetError() == GL_NO_ERROR;
 }
 
+StoredLevel LevelZero() {
+  StoredLevel level;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &level.format);
+  return level;
+}
+
 bool GlWouldTake(GLint width, GLint height, GLint max_side) {
   glTexImage2D(GL_PROXY_TEXTURE_2D, 0, 3, std::min(width, max_side), std::min(height, max_side), 0,
                GL_RGB, GL_UNSIGNED_BYTE, nullptr);

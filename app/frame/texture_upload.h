@@ -33,4 +33,13 @@ std::string NotTakenReason(int width, int height);
 // The largest side the GL takes.
 GLint MaxTextureSide();
 
+// Level 0 of the texture bound to GL_TEXTURE_2D as the GL holds it: all
+// zeros when it has no storage.
+struct StoredLevel {
+  GLint width = 0;
+  GLint height = 0;
+  GLint format = 0;  // the internal format
+};
+StoredLevel LevelZero();
+
 }  // namespace texcube
