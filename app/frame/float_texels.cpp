@@ -33,7 +33,8 @@ bool UploadExposed(const std::vector<float>& values, int width, int height, int 
   }
   DiscardGlErrors();
   if (channels == 3) {
-    SendRgbRows(texels.data(), width, 0, height);
+    std::vector<std::uint8_t> band;
+    SendRgbRows(texels.data(), width, 0, height, band);
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     texels.data());

@@ -67,11 +67,12 @@ void WidenRgb(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels) {
   WidenEach(rgb + 3 * i, rgba + 4 * i, texels - i);
 }
 
-void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint rows) {
+void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint rows,
+                 std::vector<std::uint8_t>& band) {
   const std::size_t row_texels = static_cast<std::size_t>(width);
   const GLint band_rows = static_cast<GLint>(
       std::clamp<std::size_t>(kBandBytes / (4 * row_texels), 1, static_cast<std::size_t>(rows)));
-  std::vector<std::uint8_t> band(4 * row_texels * static_cast<std::size_t>(band_rows));
+  band.resize(4 * row_texels * static_cast<std::size_t>(band_rows));
   for (GLint row = 0; row < rows; row += band_rows) {
     const GLint count = std::min(band_rows, rows - row);
     WidenRgb(rgb + 3 * row_texels * static_cast<std::size_t>(row), band.data(),
@@ -86,7 +87,8 @@ void UploadRgb(const std::uint8_t* rgb, GLint width, GLint height) {
     glTexImage2D(GL_TEXTURE_2D, 0, RgbStorage(width, height), width, height, 0, GL_RGB,
                  GL_UNSIGNED_BYTE, nullptr);
   }
-  SendRgbRows(rgb, width, 0, height);
+  std::vector<std::uint8_t> band;
+  SendRgbRows(rgb, width, 0, height, band);
 }
 
 }  // namespace texcube

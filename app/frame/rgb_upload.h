@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace texcube {
 
@@ -19,9 +20,11 @@ void WidenRgb(const std::uint8_t* rgb, std::uint8_t* rgba, std::size_t texels);
 
 // Puts rows first_row .. first_row + rows - 1 of width RGB texels a row
 // (unpadded, rgb pointing at row first_row) into level 0 of the texture
-// bound to GL_TEXTURE_2D, whose storage is there already. The GL's errors
-// are left for the caller to read.
-void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint rows);
+// bound to GL_TEXTURE_2D, whose storage is there already, widened a band
+// at a time in band (kept by a caller that sends rows often, so that it is
+// allocated once). The GL's errors are left for the caller to read.
+void SendRgbRows(const std::uint8_t* rgb, GLint width, GLint first_row, GLint rows,
+                 std::vector<std::uint8_t>& band);
 
 // Puts width * height RGB texels (rows unpadded, bottom row first) into
 // level 0 of the texture bound to GL_TEXTURE_2D, into the storage already

@@ -123,7 +123,7 @@ void SlicedUpload::Send(const Pending& p, int first_row, int rows) {
                     nullptr);
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   } else if (p.channels == 3) {
-    SendRgbRows(from, p.fit_width, first_row, rows);
+    SendRgbRows(from, p.fit_width, first_row, rows, band_);
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_row, p.fit_width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     from);
@@ -155,7 +155,7 @@ bool SlicedUpload::Buffered(const Pending& p, const std::uint8_t* from, int rows
 SlicedUpload::Finished SlicedUpload::Take() {
   for (const Pending& p : pending_) finished_.pictures.push_back(p.picture);
   pending_.clear();
-  DeleteBuffer();
+  FreeStaging();
   Finished done = std::move(finished_);
   finished_ = {};
   return done;
@@ -165,7 +165,7 @@ void SlicedUpload::Cancel() {
   for (const Pending& p : pending_) KeepSpare(p.picture.object);
   pending_.clear();
   finished_ = {};
-  DeleteBuffer();
+  FreeStaging();
 }
 
 void SlicedUpload::KeepSpare(GLuint object) {
@@ -196,9 +196,10 @@ void SlicedUpload::DropSpares() {
   spares_.clear();
 }
 
-void SlicedUpload::DeleteBuffer() {
+void SlicedUpload::FreeStaging() {
   if (buffer_ != 0) glDeleteBuffers(1, &buffer_);
   buffer_ = 0;
+  std::vector<std::uint8_t>().swap(band_);
 }
 
 }  // namespace texcube

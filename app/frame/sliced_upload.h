@@ -90,7 +90,7 @@ class SlicedUpload {
   GLuint TakeSpare(GLint width, GLint height, GLint format);
   void Send(const Pending& p, int first_row, int rows);
   bool Buffered(const Pending& p, const std::uint8_t* from, int rows);
-  void DeleteBuffer();
+  void FreeStaging();  // the pixel buffer and the band
 
   std::vector<Pending> pending_;
   std::size_t current_ = 0;
@@ -99,6 +99,7 @@ class SlicedUpload {
   Finished finished_;
   SliceRoute route_ = SliceRoute::Direct;
   GLuint buffer_ = 0;
+  std::vector<std::uint8_t> band_;  // RGB rows widened, where there is no pixel buffer
 };
 
 }  // namespace texcube
