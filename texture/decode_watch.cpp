@@ -5,6 +5,11 @@ namespace {
 
 thread_local const DecodeWatch* current = nullptr;
 
+bool StopSet() {
+  return current != nullptr && current->stop != nullptr &&
+         current->stop->load(std::memory_order_relaxed);
+}
+
 }  // namespace
 
 WatchedDecodes::WatchedDecodes(const DecodeWatch& watch) : watch_(watch), outer_(current) {
@@ -18,7 +23,7 @@ bool KeepDecoding(std::int64_t done, std::int64_t total) {
   if (current->percent != nullptr && total > 0) {
     current->percent->store(static_cast<int>(100 * done / total), std::memory_order_relaxed);
   }
-  return current->stop == nullptr || !current->stop->load(std::memory_order_relaxed);
+  return !StopSet();
 }
 
 void RowsDone(std::int64_t done, std::int64_t total) {
@@ -26,10 +31,7 @@ void RowsDone(std::int64_t done, std::int64_t total) {
 }
 
 void StopIfTold() {
-  if (current != nullptr && current->stop != nullptr &&
-      current->stop->load(std::memory_order_relaxed)) {
-    throw DecodeStopped();
-  }
+  if (StopSet()) throw DecodeStopped();
 }
 
 void CheckDecodeBudget(std::uint64_t bytes) {
