@@ -28,10 +28,6 @@ constexpr FixedType kFixedTypes[] = {
 
 }  // namespace
 
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return p[0] | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-}
-
 bool Attributes::Name(std::string_view& name) {
   const auto* start = reinterpret_cast<const char*>(data_ + at_);
   const void* end = std::memchr(start, 0, std::min(Left(), kLongestName));

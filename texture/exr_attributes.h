@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "texture/bmp_bytes.h"
+
 namespace texcube::exr {
 
 // One attribute of an OpenEXR header: its name, its type and the bytes of
@@ -53,6 +55,6 @@ class Attributes {
   const std::string& file_;
 };
 
-std::uint32_t ReadU32(const std::uint8_t* p);
+using bmp::ReadU32;  // OpenEXR's fields are little-endian too
 
 }  // namespace texcube::exr

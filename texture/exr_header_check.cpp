@@ -16,7 +16,7 @@ constexpr std::uint32_t kMultiPartFlag = 0x1000;
 constexpr std::int64_t kMostTileBeyondPicture = 1024;
 constexpr std::uint64_t kMostChunkBytes = std::uint64_t{1} << 30;
 
-std::int64_t I32(const std::uint8_t* p) { return static_cast<std::int32_t>(ReadU32(p)); }
+std::int64_t I32(const std::uint8_t* p) { return bmp::ReadS32(p); }
 
 // The first part's facts the allocations follow.
 struct Part {
