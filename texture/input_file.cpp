@@ -83,12 +83,6 @@ FileBytes ReadRestOfFile(InputFile& file, const std::uint8_t* head, std::size_t 
   return bytes;
 }
 
-FileBytes ReadWholeFile(const std::string& path, std::uint64_t max_bytes) {
-  InputFile file(path);
-  CheckFileSize(file, max_bytes);
-  return ReadRestOfFile(file, nullptr, 0);
-}
-
 FileRest::FileRest(const std::uint8_t* head, std::size_t head_size, std::size_t from, InputFile& file)
     : head_(head + std::min(from, head_size)),
       head_left_(head_size - std::min(from, head_size)),

@@ -41,10 +41,6 @@ struct FileBytes {
   std::size_t size = 0;
 };
 
-// Reads the whole file. Throws TextureError when it cannot be read or is
-// larger than max_bytes (checked before anything is allocated).
-FileBytes ReadWholeFile(const std::string& path, std::uint64_t max_bytes);
-
 // Throws TextureError when the file is larger than max_bytes.
 void CheckFileSize(const InputFile& file, std::uint64_t max_bytes);
 
