@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace texcube::tiff {
 namespace {
@@ -32,18 +33,24 @@ bool SwapsSides(std::uint16_t orientation) { return orientation >= 5 && orientat
 
 TextureImage Oriented(TextureImage image, std::uint16_t orientation) {
   if (orientation < 2 || orientation > 8) return image;
-  TextureImage shown = image;
+  const int width = image.width, height = image.height;
+  const std::vector<std::uint8_t> stored = std::move(image.texels);
+  // Every texel is written below: the picture's other fields come along,
+  // its texels are not copied first.
+  TextureImage shown = std::move(image);
+  shown.texels.resize(stored.size());
   if (SwapsSides(orientation)) std::swap(shown.width, shown.height);
-  const auto channels = static_cast<std::size_t>(image.channels);
+  const auto channels = static_cast<std::size_t>(shown.channels);
   // Both hold their rows bottom first.
-  const auto at = [channels](const TextureImage& i, int x, int y_from_top) {
-    return (static_cast<std::size_t>(i.height - 1 - y_from_top) * static_cast<std::size_t>(i.width) +
+  const auto at = [channels](int row_width, int rows, int x, int y_from_top) {
+    return (static_cast<std::size_t>(rows - 1 - y_from_top) * static_cast<std::size_t>(row_width) +
             static_cast<std::size_t>(x)) * channels;
   };
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
-      const Stored s = Source(orientation, x, y, image.width, image.height);
-      std::memcpy(&shown.texels[at(shown, x, y)], &image.texels[at(image, s.column, s.row)], channels);
+      const Stored s = Source(orientation, x, y, width, height);
+      std::memcpy(&shown.texels[at(shown.width, shown.height, x, y)],
+                  &stored[at(width, height, s.column, s.row)], channels);
     }
   }
   return shown;
