@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "image/float_picture.h"
 #include "image/panorama.h"
-#include "image/tone_map.h"
 
 namespace texcube {
 namespace {
@@ -87,17 +87,19 @@ TextureImage Blank(int width, int height, int channels) {
 TextureImage CutCell(const TextureImage& picture, const Cell& cell, int side) {
   const int n = picture.channels;
   const bool shown = picture.texels.size() == picture.texel_bytes();
+  std::vector<float> values;
+  if (picture.is_hdr()) {
+    values.resize(static_cast<std::size_t>(n) * side * side);
+    CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
+             static_cast<std::size_t>(n), cell, side);
+    if (!shown) return FloatPicture(side, side, n, std::move(values));
+  }
   TextureImage face = Blank(side, side, n);
   if (shown) {
     CopyCell(picture.texels.data(), picture.width, picture.height, face.texels.data(),
              static_cast<std::size_t>(n), cell, side);
   }
-  if (!picture.is_hdr()) return face;
-  std::vector<float> values(face.texel_bytes());
-  CopyCell(picture.hdr->data(), picture.width, picture.height, values.data(),
-           static_cast<std::size_t>(n), cell, side);
-  if (!shown) face.texels = ToneMapped(values, n, 0);
-  face.hdr = std::make_shared<const std::vector<float>>(std::move(values));
+  if (picture.is_hdr()) face.hdr = std::make_shared<const std::vector<float>>(std::move(values));
   return face;
 }
 
