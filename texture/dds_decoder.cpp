@@ -50,12 +50,6 @@ std::vector<LevelSpan> FaceLevels(const dds::Header& h, const SurfaceFormat& sur
   return levels;
 }
 
-std::uint64_t FaceBytes(const std::vector<LevelSpan>& levels, const SurfaceFormat& surface) {
-  std::uint64_t bytes = 0;
-  for (const LevelSpan& level : levels) bytes += surface.LevelBytes(level.width, level.height);
-  return bytes;
-}
-
 // What the header says is in the file, checked before anything of the
 // picture's size is allocated.
 struct Layout {
@@ -74,7 +68,7 @@ Layout Checked(const std::uint8_t* data, std::size_t size, const std::string& fi
   l.surface = Surface(l.h, file);
   CheckMipLevels("DDS", l.h.levels(), l.h.width, l.h.height, file);
   l.levels = FaceLevels(l.h, l.surface);
-  l.needed = FaceBytes(l.levels, l.surface) * static_cast<std::uint64_t>(l.faces);
+  l.needed = LevelsBytes(l.surface, l.levels) * static_cast<std::uint64_t>(l.faces);
   return l;
 }
 

@@ -49,9 +49,7 @@ namespace {
 // The face's blocks with no level yet, checked against the decode budget.
 std::shared_ptr<BlockPicture> NoLevelsYet(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
                                           bool first_row_on_top) {
-  std::uint64_t all = 0;
-  for (const LevelSpan& level : levels) all += format.LevelBytes(level.width, level.height);
-  CheckDecodeBudget(all);
+  CheckDecodeBudget(LevelsBytes(format, levels));
   auto picture = std::make_shared<BlockPicture>();
   picture->format = format.block_format;
   picture->srgb = format.srgb;
@@ -73,6 +71,12 @@ TextureImage BlockImage(const SurfaceFormat& format, std::shared_ptr<BlockPictur
 }
 
 }  // namespace
+
+std::uint64_t LevelsBytes(const SurfaceFormat& format, const std::vector<LevelSpan>& levels) {
+  std::uint64_t bytes = 0;
+  for (const LevelSpan& level : levels) bytes += format.LevelBytes(level.width, level.height);
+  return bytes;
+}
 
 TextureImage SurfaceImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
                           bool first_row_on_top, const std::string& file) {

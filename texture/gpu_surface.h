@@ -42,6 +42,9 @@ struct LevelSpan {
   std::size_t row_bytes = 0;  // uncompressed texels only
 };
 
+// The bytes all of a face's levels take, unpadded.
+std::uint64_t LevelsBytes(const SurfaceFormat& format, const std::vector<LevelSpan>& levels);
+
 // The image of one face: blocks keep every level, texels decode level 0;
 // pixel_format and mip_levels set.
 TextureImage SurfaceImage(const SurfaceFormat& format, const std::vector<LevelSpan>& levels,
