@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "fuzz/fuzz_size_limit.h"
+#include "fuzz/image_check.h"
 #include "texture/radiance_decoder.h"
 #include "texture/texture_error.h"
 
@@ -15,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const texcube::PictureSize stated = texcube::ReadRadianceSize(data, size, "fuzz.hdr");
     if (texcube::fuzz::TooLargeToFuzz(stated.width, stated.height)) return 0;
     const texcube::TextureImage image = texcube::DecodeRadiance(data, size, "fuzz.hdr");
-    const std::size_t values = 3 * static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-    if (image.hdr == nullptr || image.hdr->size() != values || image.texels.size() != values) std::abort();
+    if (image.hdr == nullptr || image.channels != 3) std::abort();
+    texcube::fuzz::CheckImage(image);
     for (const float v : *image.hdr) {
       if (!std::isfinite(v) || v < 0.0f) std::abort();
     }

@@ -15,7 +15,6 @@
 #include <OpenEXR/ImfTileDescription.h>
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 

@@ -50,10 +50,11 @@ TextureImage DecodeRadiance(const std::uint8_t* data, std::size_t size, const st
   radiance::ScanlineReader scanlines(data + h.pixel_offset, size - h.pixel_offset, l.scanline_length,
                                      file);
   std::vector<std::uint8_t> planes(4 * length);
+  float* values = picture.values();
   for (std::int64_t s = 0; s < l.scanlines; ++s) {
     scanlines.Read(s, planes.data());
     const std::int64_t at = l.first + s * l.scan_step;
-    radiance::PlanesToFloats(planes.data(), length, picture.values(), at, l.pixel_step);
+    radiance::PlanesToFloats(planes.data(), length, values, at, l.pixel_step);
     if (rows) picture.RowsDone(at / l.width, 1);
     RowsDone(s + 1, l.scanlines);
   }

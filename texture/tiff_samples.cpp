@@ -81,10 +81,10 @@ void SampleRows::ConvertPlanes(const std::vector<const std::uint8_t*>& planes, s
     }
     return FromEightBit(eight_bit_.data(), count, dst, layout_.premultiplied);
   }
-  std::vector<std::uint8_t> pixel(2 * samples);
+  pixel_.resize(2 * samples);
   for (std::size_t x = 0; x < count; ++x) {
-    for (std::size_t s = 0; s < samples; ++s) std::memcpy(&pixel[2 * s], planes[s] + 2 * x, 2);
-    for (std::size_t s = 0; s < samples; ++s) eight_bit_[x * samples + s] = Cut(pixel.data(), s);
+    for (std::size_t s = 0; s < samples; ++s) std::memcpy(&pixel_[2 * s], planes[s] + 2 * x, 2);
+    for (std::size_t s = 0; s < samples; ++s) eight_bit_[x * samples + s] = Cut(pixel_.data(), s);
   }
   FromEightBit(eight_bit_.data(), count, dst, StraightAfterCut());
 }

@@ -58,6 +58,7 @@ class SampleRows {
 
   SampleLayout layout_;
   std::vector<std::uint8_t> eight_bit_;  // one row's samples cut or spread to 8 bits
+  std::vector<std::uint8_t> pixel_;      // one pixel's 16-bit samples from their planes
 };
 
 }  // namespace texcube::tiff
