@@ -1,8 +1,8 @@
 #include "texture/tga_decoder.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "image/reverse_units.h"
 #include "texture/decode_watch.h"
 #include "texture/image_limits.h"
 #include "texture/texture_error.h"
@@ -34,12 +34,6 @@ void CheckFileHolds(const tga::Header& h, std::size_t size, const std::string& f
   }
   if (h.run_length() && left < tga::LeastRleBytes(pixels, h.pixel_bytes())) {
     Truncated(file, stated + " at least", tga::LeastRleBytes(pixels, h.pixel_bytes()), left);
-  }
-}
-
-void ReverseRow(std::uint8_t* row, std::size_t width, std::size_t channels) {
-  for (std::size_t a = 0, b = width - 1; a < b; ++a, --b) {
-    std::swap_ranges(row + a * channels, row + (a + 1) * channels, row + b * channels);
   }
 }
 
@@ -83,7 +77,7 @@ TextureImage DecodeTga(const std::uint8_t* data, std::size_t size, const std::st
     const std::size_t at = h.top_row_first() ? h.height - 1 - y : y;
     std::uint8_t* dst = image.texels.data() + at * texel_row;
     rows.Convert(src, width, dst);
-    if (h.right_to_left()) ReverseRow(dst, width, static_cast<std::size_t>(image.channels));
+    if (h.right_to_left()) ReverseUnits(dst, width, static_cast<std::size_t>(image.channels));
     RowsDone(static_cast<std::int64_t>(y) + 1, h.height);
   }
   return image;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/reverse_units.h"
 #include "texture/decode_watch.h"
 
 namespace texcube::tiff {
@@ -47,14 +48,6 @@ std::size_t PlaneCount(const SampleLayout& layout) {
   return layout.separate_planes ? static_cast<std::size_t>(layout.samples) : 1;
 }
 
-// The n rows of a strip, decoded top row first into the image where they
-// belong, turned bottom row first in place (while they are in the cache).
-void ReverseRows(std::uint8_t* rows, std::size_t n, std::size_t row_bytes) {
-  for (std::size_t a = 0, b = n - 1; a < b; ++a, --b) {
-    std::swap_ranges(rows + a * row_bytes, rows + (a + 1) * row_bytes, rows + b * row_bytes);
-  }
-}
-
 struct Strips {
   std::uint32_t per_strip;
   std::uint32_t count;
@@ -84,7 +77,9 @@ void ReadStripsInPlace(TiffInMemory& in, const Target& target) {
     const std::uint32_t n = std::min(strips.per_strip, height - y);
     std::uint8_t* rows = target.Row(y + n - 1);
     in.Check(TIFFReadEncodedStrip(tif, strip, rows, static_cast<tmsize_t>(n * row_bytes)) >= 0);
-    ReverseRows(rows, n, row_bytes);
+    // Decoded top row first where they belong, turned bottom row first
+    // in place while they are in the cache.
+    ReverseUnits(rows, n, row_bytes);
     RowsDone(y + n, height);
   }
 }

@@ -1,11 +1,12 @@
 #include "app/frame/float_texels.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "app/frame/gl_errors.h"
 #include "app/frame/rgb_upload.h"
 #include "app/frame/texture_upload.h"
+#include "image/reverse_units.h"
 #include "image/tone_map.h"
 
 namespace texcube {
@@ -16,11 +17,8 @@ std::vector<float> ReadBackFloats(int width, int height, bool first_row_on_top) 
   // Rows of 12-byte texels always meet the default pack alignment of 4.
   glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_FLOAT, values.data());
   if (first_row_on_top) {
-    for (int y = 0; y < height / 2; ++y) {
-      std::swap_ranges(values.begin() + static_cast<std::ptrdiff_t>(row * y),
-                       values.begin() + static_cast<std::ptrdiff_t>(row * (y + 1)),
-                       values.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)));
-    }
+    ReverseUnits(reinterpret_cast<std::uint8_t*>(values.data()), static_cast<std::size_t>(height),
+                 row * sizeof(float));
   }
   return values;
 }
