@@ -30,7 +30,9 @@
 #include "core/mouse_interaction.h"
 #include "tests/app/gl_test_context.h"
 #include "tests/core/fake_window.h"
+#include "tests/support/dds_builder.h"
 #include "tests/support/temp_dir.h"
+#include "texture/block_size.h"
 #include "texture/texture_error.h"
 #include "texture/texture_file.h"
 
@@ -72,43 +74,29 @@ void Mode6Block(int bx, int by, std::uint8_t* out) {
   std::memcpy(out, b.bytes, 16);
 }
 
-void Put32(Bytes& file, std::size_t at, std::uint32_t value) {
-  for (int k = 0; k < 4; ++k) file[at + k] = static_cast<std::uint8_t>(value >> (8 * k));
-}
-
 std::size_t LevelBytes(int level) {
-  const std::size_t side = static_cast<std::size_t>(std::max(1, kSide >> level));
-  return ((side + 3) / 4) * ((side + 3) / 4) * 16;
+  const int side = std::max(1, kSide >> level);
+  return static_cast<std::size_t>(BlockLevelBytes(BlockFormat::BC7, side, side));
 }
 
-// The DDS header for BC7 (DXGI format 98) through the DX10 extension, then
-// the levels one after another.
+// BC7 (DXGI format 98) through the DX10 extension, with its levels one
+// after another.
 Bytes Bc7Dds() {
-  std::size_t total = kDdsHeaderBytes;
-  for (int level = 0; level < kLevels; ++level) total += LevelBytes(level);
-  Bytes file(total);
-  std::memcpy(file.data(), "DDS ", 4);
-  Put32(file, 4, 124);
-  Put32(file, 8, 0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000);  // caps, size, format, mips, linear size
-  Put32(file, 12, kSide);
-  Put32(file, 16, kSide);
-  Put32(file, 20, static_cast<std::uint32_t>(LevelBytes(0)));
-  Put32(file, 28, kLevels);
-  Put32(file, 76, 32);   // the pixel format's size
-  Put32(file, 80, 0x4);  // a four-character code
-  std::memcpy(&file[84], "DX10", 4);
-  Put32(file, 108, 0x1000 | 0x400000 | 0x8);  // texture, mip map, complex
-  Put32(file, 128, 98);  // DXGI_FORMAT_BC7_UNORM
-  Put32(file, 132, 3);   // a 2D texture
-  Put32(file, 140, 1);   // one of it
-  std::size_t at = kDdsHeaderBytes;
+  Bytes blocks;
   for (int level = 0; level < kLevels; ++level) {
-    const int blocks = std::max(1, (kSide >> level) / 4);
-    for (int by = 0; by < blocks; ++by) {
-      for (int bx = 0; bx < blocks; ++bx, at += 16) Mode6Block(bx, by, &file[at]);
+    const int across = std::max(1, (kSide >> level) / 4);
+    for (int by = 0; by < across; ++by) {
+      for (int bx = 0; bx < across; ++bx) {
+        blocks.resize(blocks.size() + 16);
+        Mode6Block(bx, by, &blocks[blocks.size() - 16]);
+      }
     }
   }
-  return file;
+  testing::DdsParts parts = testing::Dx10Dds(98, kSide, kSide, std::move(blocks));
+  parts.flags |= 0x20000;  // a mip count
+  parts.mip_count = kLevels;
+  parts.caps |= 0x400000 | 0x8;  // mip map, complex
+  return testing::BuildDds(parts);
 }
 
 std::unique_ptr<std::uint8_t[]> ReadWhole(const std::string& path, std::size_t size) {
