@@ -9,22 +9,13 @@
 #include <GL/glext.h>
 
 #include <cstddef>
-#include <cstring>
 
 #include "app/frame/gl_errors.h"
+#include "app/frame/gl_extensions.h"
 #include "texture/block_size.h"
 
 namespace texcube {
 namespace {
-
-bool HasExtension(const char* extensions, const char* name) {
-  const std::size_t length = std::strlen(name);
-  for (const char* at = extensions; (at = std::strstr(at, name)) != nullptr; at += length) {
-    const bool starts = at == extensions || at[-1] == ' ';
-    if (starts && (at[length] == ' ' || at[length] == '\0')) return true;
-  }
-  return false;
-}
 
 // sRGB variants go up as their plain format: every picture is shown and
 // read out as its file stores it, none through the sRGB curve.

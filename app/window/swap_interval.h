@@ -4,10 +4,6 @@
 
 namespace texcube {
 
-// Whether the space-separated extension list holds exactly this name (not
-// merely a longer name that starts with it).
-bool HasExtension(const char* extension_list, const char* name);
-
 // Asks for one buffer swap per display refresh where the GLX offers a swap
 // interval (GLX_EXT_swap_control, else GLX_MESA_swap_control), so a spin runs
 // at the display's rate. Without either nothing is called: Mesa's

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/window/swap_interval.h"
+#include "app/frame/gl_extensions.h"
 
 namespace texcube::test {
 namespace {
