@@ -39,16 +39,6 @@ std::size_t LevelBytes(const BlockLevel& level, BlockFormat format) {
   return static_cast<std::size_t>(BlockLevelBytes(format, level.width, level.height));
 }
 
-}  // namespace
-
-BlockFormatsOffered BlockFormatsOfGl() {
-  const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (text == nullptr) return {};
-  return {HasExtension(text, "GL_EXT_texture_compression_s3tc"),
-          HasExtension(text, "GL_ARB_texture_compression_rgtc"),
-          HasExtension(text, "GL_ARB_texture_compression_bptc")};
-}
-
 bool Offers(const BlockFormatsOffered& offered, BlockFormat format) {
   switch (format) {
     case BlockFormat::BC1:
@@ -60,6 +50,16 @@ bool Offers(const BlockFormatsOffered& offered, BlockFormat format) {
     case BlockFormat::BC7: break;
   }
   return offered.bptc;
+}
+
+}  // namespace
+
+BlockFormatsOffered BlockFormatsOfGl() {
+  const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (text == nullptr) return {};
+  return {HasExtension(text, "GL_EXT_texture_compression_s3tc"),
+          HasExtension(text, "GL_ARB_texture_compression_rgtc"),
+          HasExtension(text, "GL_ARB_texture_compression_bptc")};
 }
 
 bool GoesUpAsBlocks(const BlockFormatsOffered& offered, const BlockPicture& picture) {

@@ -15,7 +15,6 @@ struct BlockFormatsOffered {
 
 // From the current context's extensions.
 BlockFormatsOffered BlockFormatsOfGl();
-bool Offers(const BlockFormatsOffered& offered, BlockFormat format);
 // Whether the picture goes to the GL as its blocks: its format offered, and
 // not signed BC4/BC5, which the GL samples as -1..1 and the frame clamps to
 // black below 0, where their decoded texels (and so the converter and the

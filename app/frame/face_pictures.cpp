@@ -10,7 +10,6 @@
 #include "app/frame/float_texels.h"
 #include "app/frame/texture_upload.h"
 #include "texture/block_size.h"
-#include "image/size_text.h"
 #include "image/tone_map.h"
 #include "texture/block_decode.h"
 #include "texture/texture_error.h"

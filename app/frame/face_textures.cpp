@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "app/frame/texture_upload.h"
-#include "image/size_text.h"
 
 namespace texcube {
 namespace {

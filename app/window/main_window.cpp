@@ -180,10 +180,10 @@ void MainWindow::SetInside(bool inside, float fov_degrees) {
 
 std::optional<TextureImage> MainWindow::ReadFrame() {
   if (surface_ == nullptr || state_.hRC == nullptr) return std::nullopt;
-  // The frame read back shows the pictures the Viewer last put up.
-  surface_->make_current();
+  // The frame read back shows the pictures the Viewer last put up; the
+  // frame drawn for it removes the idle call slices needed.
+  MakeContextCurrent();
   scene_.textures.FinishUpload(state_.ListBuilt);
-  KeepUploading(false);
   FrameCapture& capture = surface_->capture();
   capture.Request(surface_->w(), surface_->h());
   DrawFrame();
