@@ -68,6 +68,8 @@ class FaceTextures {
   // Deletes the objects kept for the next upload in slices: a cube at rest
   // gets its pictures in place.
   void DropSpares() { sliced_.DropSpares(); }
+  // Frees what slices the GL has whole no longer need: for after a frame.
+  void FreeSentTexels() { sliced_.FreeSent(); }
 
   // Samples every object as settings say: the filters and wrap, the mip
   // chain (the file's own, or built once for a picture the first time it is

@@ -110,8 +110,9 @@ bool SlicedUpload::Step() {
   Send(p, p.next_row, rows);
   p.next_row += rows;
   if (p.next_row < p.fit_height) return false;
-  // A picture's copy goes as soon as the GL has all of it.
-  std::vector<std::uint8_t>().swap(p.texels);
+  // A picture's copy goes once the GL has all of it, after the frame
+  // (FreeSent): freeing 48 MiB takes milliseconds.
+  sent_.push_back(std::move(p.texels));
   return ++current_ == pending_.size();
 }
 
@@ -167,6 +168,8 @@ void SlicedUpload::Cancel() {
   finished_ = {};
   FreeStaging();
 }
+
+void SlicedUpload::FreeSent() { sent_.clear(); }
 
 void SlicedUpload::KeepSpare(GLuint object) {
   glBindTexture(GL_TEXTURE_2D, object);

@@ -63,6 +63,9 @@ class SlicedUpload {
   Finished Take();
   // Drops an unfinished upload; its objects are kept as spares.
   void Cancel();
+  // Frees the texels of the pictures the GL has whole, which Step keeps for
+  // a call after the frame.
+  void FreeSent();
 
   // Storage an upload slices into instead of making its own: objects the
   // faces no longer show, kept while the cube turns, so that a change after
@@ -96,6 +99,7 @@ class SlicedUpload {
   std::size_t current_ = 0;
   bool storage_made_ = false;  // and no slice sent since
   std::vector<Spare> spares_;
+  std::vector<std::vector<std::uint8_t>> sent_;  // texels the GL has whole
   Finished finished_;
   SliceRoute route_ = SliceRoute::Direct;
   GLuint buffer_ = 0;

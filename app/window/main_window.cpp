@@ -55,16 +55,17 @@ float MainWindow::ClientHeight() const { return static_cast<float>(h()); }
 // Each frame drawn on request carries one slice of a big picture going up.
 void MainWindow::DrawFrame() {
   if (surface_ == nullptr) return;
-  if (MakeContextCurrent()) {
-    KeepUploading(scene_.textures.UploadSlice(state_.ListBuilt));
-    DropSparesAtRest();
-  }
+  if (MakeContextCurrent()) KeepUploading(scene_.textures.UploadSlice(state_.ListBuilt));
   surface_->flush();
+  AfterFrame();
 }
 
-// The objects kept for the next upload in slices serve a moving cube alone:
-// one at rest gets its pictures in place.
-void MainWindow::DropSparesAtRest() {
+// What the frame no longer needs goes once it is on screen. The objects
+// kept for the next upload in slices serve a moving cube alone: one at rest
+// gets its pictures in place.
+void MainWindow::AfterFrame() {
+  if (!MakeContextCurrent()) return;
+  scene_.textures.FreeSentTexels();
   if (!state_.Spinning && !state_.Dragging) scene_.textures.DropSpares();
 }
 
@@ -88,8 +89,8 @@ void MainWindow::OnUploadIdle(void* data) {
   const bool remain = window.scene_.textures.UploadSlice(window.state_.ListBuilt);
   window.KeepUploading(remain);
   if (remain) return;
-  window.DropSparesAtRest();
   window.surface_->flush();
+  window.AfterFrame();
 }
 
 bool MainWindow::MakeContextCurrent() {

@@ -74,7 +74,7 @@ class MainWindow : public Fl_Window,
  private:
   static void OnClose(Fl_Widget* widget, void*);
   static void OnUploadIdle(void* data);
-  void DropSparesAtRest();
+  void AfterFrame();
   void KeepUploading(bool slices_remain);
   int HandleKeysAndWheel(int event);
   bool MakeContextCurrent();
