@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 import time
 
+from measure import replace_floor_ms
 from xwin import KeySender, find_window, focus, press_key, spin_drag
 
 # Long enough for a 4096 x 4096 PNG's decode and upload on a slow machine:
@@ -31,16 +32,10 @@ def _folder(programs, pictures):
     return folder, sorted(os.path.join(folder, n) for n in os.listdir(folder))
 
 
-def _floor_ms(programs, picture, *options):
-    floor = subprocess.run(programs.replace_floor(picture, 3) + list(options),
-                           capture_output=True, text=True, check=True)
-    return float(floor.stdout)
-
-
 def decode_and_upload_ms(programs, picture):
     """The texture library's decode of picture and glTexImage2D of it, in a
     process of its own: the least a change to a picture not read ahead costs."""
-    return _floor_ms(programs, picture)
+    return replace_floor_ms(programs, picture, 3)
 
 
 def _last_frame_ns(run, before):
@@ -93,7 +88,7 @@ def prefetched_step_ms(programs, png_a, png_b):
                 start = time.monotonic_ns()
                 keys.press(page_down)
                 viewer = (_last_frame_ns(run, before) - start) / 1e6
-                pairs.append((viewer, _floor_ms(programs, paths[0], "--upload-only")))
+                pairs.append((viewer, replace_floor_ms(programs, paths[0], 3, "--upload-only")))
     finally:
         keys.close()
         shutil.rmtree(folder)
@@ -121,7 +116,7 @@ def held_page_down_ms(programs, pngs):
             time.sleep(CHANGE_WINDOW_S)
             if run.counters().swaps == before:
                 run.fail("showed no picture after the last press")
-            return (run.counters().last_ns - last_press) / 1e6, presses, paths
+            return (run.counters().last_ns - last_press) / 1e6
     finally:
         shutil.rmtree(folder)
 

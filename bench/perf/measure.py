@@ -136,9 +136,11 @@ def _press_and_wait_frame(run, key):
     return run.counters().last_ns - start_ns
 
 
-def _replace_floor_ms(programs, picture):
-    floor = subprocess.run(programs.replace_floor(picture, 1), capture_output=True, text=True,
-                           check=True)
+def replace_floor_ms(programs, picture, runs=1, *options):
+    """The ms texcube-replace-floor prints for runs of picture, in a process
+    of its own."""
+    floor = subprocess.run(programs.replace_floor(picture, runs) + list(options),
+                           capture_output=True, text=True, check=True)
     return float(floor.stdout)
 
 
@@ -154,11 +156,11 @@ def replace_ms(programs, picture):
         pairs = []
         for i in range(REPLACEMENTS_TIMED):
             if i % 2:
-                floor = _replace_floor_ms(programs, picture)
+                floor = replace_floor_ms(programs, picture)
                 pairs.append((_press_and_wait_frame(run, "F5") / 1e6, floor))
             else:
                 viewer = _press_and_wait_frame(run, "F5") / 1e6
-                pairs.append((viewer, _replace_floor_ms(programs, picture)))
+                pairs.append((viewer, replace_floor_ms(programs, picture)))
     return (statistics.median(v for v, _ in pairs), statistics.median(f for _, f in pairs),
             statistics.median(v / f for v, f in pairs))
 

@@ -71,7 +71,7 @@ def measure_changes(programs, pictures):
     a, b = pictures["png4096a"], pictures["png4096b"]
     return {"gap": changes.longest_gaps_ms(programs, a),
             "step": changes.prefetched_step_ms(programs, a, b),
-            "held": (changes.held_page_down_ms(programs, [a, b] * 4)[0],
+            "held": (changes.held_page_down_ms(programs, [a, b] * 4),
                      changes.decode_and_upload_ms(programs, a)),
             "prefetch": changes.prefetch_peak_growth_mib(programs, a, b)}
 
