@@ -24,6 +24,7 @@
 #include "app/frame/scene_setup.h"
 #include "core/mouse_interaction.h"
 #include "core/texel_pick.h"
+#include "image/float_picture.h"
 #include "image/tone_map.h"
 #include "tests/app/gl_test_context.h"
 #include "texture/block_decode.h"
@@ -464,9 +465,7 @@ const std::vector<float> kLight = {1.25f, 0.5f, 0.03125f, 4.0f, 0.2f, 0.01f,
                                    0.1f,  0.7f, 2.0f,     0.0f, 0.0f, 0.5f};
 
 TEST_F(BlockFloatGlTest, FloatValuesShowAtEachExposureExactlyAsTheToneMapGivesThem) {
-  TextureImage picture{2, 2, ToneMapped(kLight, 3, 0)};
-  picture.hdr = std::make_shared<const std::vector<float>>(kLight);
-  ASSERT_EQ(Start(picture), std::nullopt);
+  ASSERT_EQ(Start(FloatPicture(2, 2, 3, kLight)), std::nullopt);
   for (int exposure : {-1, 0, 1, 0}) {
     SCOPED_TRACE(exposure);
     DisplaySettings d;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/mouse_interaction.h"
+#include "image/float_picture.h"
 #include "tests/core/memory_ports.h"
 
 namespace texcube::test {
@@ -25,11 +26,7 @@ TextureImage Grey(int width, int height) {
 }
 
 // A 2 x 1 picture of float values, its texels shown at exposure 0.
-TextureImage FloatPicture() {
-  TextureImage picture{2, 1, {255, 128, 0, 0, 0, 0}};
-  picture.hdr = std::make_shared<const std::vector<float>>(std::vector<float>{4, 0.25f, 0, 0, 0, 0});
-  return picture;
-}
+TextureImage FloatPicture() { return texcube::FloatPicture(2, 1, 3, {4, 0.25f, 0, 0, 0, 0}); }
 
 // A 4 x 4 picture of BC1 blocks, no texels.
 TextureImage BlockPictureOnly() {

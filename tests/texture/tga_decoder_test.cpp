@@ -166,10 +166,6 @@ TEST(TgaDecoder, AlphaFollowsTheDescriptorsAlphaBits) {
   EXPECT_EQ(Read(dir, "reach.tga", mapped).texels, (Bytes{30, 20, 10, 40, 0, 0, 0, 0}));
 }
 
-Bytes Cut(const Bytes& bytes, std::size_t drop) {
-  return Bytes(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(drop));
-}
-
 TEST(TgaDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
   const Bytes plain = testing::BuildTga(Noisy(2, 24, 0, 40));
   const Bytes packed = testing::BuildTga(Packed(Noisy(2, 24, 0, 41)));
@@ -194,8 +190,8 @@ TEST(TgaDecoder, BrokenAndLyingFilesAreRefusedBeforeAllocating) {
     Bytes bytes;
     std::vector<const char*> words;
   } const cases[] = {
-      {"cut.tga", Cut(plain, 1), {"truncated", "7 x 5 pixels need 105 bytes", "only 104"}},
-      {"cut-rle.tga", Cut(packed, 10), {"truncated", "run-length packets end in row"}},
+      {"cut.tga", testing::WithoutLast(plain, 1), {"truncated", "7 x 5 pixels need 105 bytes", "only 104"}},
+      {"cut-rle.tga", testing::WithoutLast(packed, 10), {"truncated", "run-length packets end in row"}},
       {"header.tga", Bytes(plain.begin(), plain.begin() + 17), {"truncated", "18 bytes"}},
       {"lying.tga", testing::BuildTga(lying), {"truncated", "32768 x 8192 pixels need"}},
       {"lying-rle.tga", testing::BuildTga(lying_rle), {"truncated", "32768 x 8192 pixels need at least"}},
