@@ -72,4 +72,17 @@ std::uint32_t GlTestContext::PixelAt(int x, int y) const {
   return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
 }
 
+std::vector<std::uint8_t> StoredTexels(GLuint object, GLenum format) {
+  glBindTexture(GL_TEXTURE_2D, object);
+  GLint width = 0, height = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+  const std::size_t channels = format == GL_RGBA ? 4 : 3;
+  std::vector<std::uint8_t> texels(channels * static_cast<std::size_t>(width) *
+                                   static_cast<std::size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, texels.data());
+  return texels;
+}
+
 }  // namespace texcube::test

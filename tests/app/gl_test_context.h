@@ -38,4 +38,9 @@ class GlTestContext : public SwapTarget {
   std::vector<std::uint8_t> last_frame_;
 };
 
+// Level 0 of texture object as the GL stores it, read back as format
+// (GL_RGB or GL_RGBA) bytes, rows unpadded, bottom row first; the object is
+// left bound.
+std::vector<std::uint8_t> StoredTexels(GLuint object, GLenum format);
+
 }  // namespace texcube::test

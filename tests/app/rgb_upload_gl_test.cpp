@@ -28,20 +28,10 @@ TextureImage Noise(int width, int height, int channels, unsigned seed) {
   return image;
 }
 
-std::vector<std::uint8_t> StoredTexels(GLenum format, int channels) {
-  GLint width = 0, height = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-  std::vector<std::uint8_t> texels(static_cast<std::size_t>(channels) * width * height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, format, GL_UNSIGNED_BYTE, texels.data());
-  return texels;
-}
-
 // The alpha the sampler and the read-back see: all ones, as an RGB
 // texture's, even where a picture with alpha was stored before.
-void ExpectOpaque() {
-  const std::vector<std::uint8_t> rgba = StoredTexels(GL_RGBA, 4);
+void ExpectOpaque(GLuint object) {
+  const std::vector<std::uint8_t> rgba = StoredTexels(object, GL_RGBA);
   for (std::size_t k = 3; k < rgba.size(); k += 4) ASSERT_EQ(rgba[k], 0xFF) << "texel " << k / 4;
 }
 
@@ -66,8 +56,8 @@ TEST_F(RgbUploadTest, EveryTexelLandsAsItWas) {
     glBindTexture(GL_TEXTURE_2D, object);
     const TextureImage image = Noise(size.width, size.height, 3, 5);
     ASSERT_TRUE(UploadTextureImage(image.texels, image.width, image.height, MaxTextureSide()));
-    EXPECT_EQ(StoredTexels(GL_RGB, 3), image.texels);
-    ExpectOpaque();
+    EXPECT_EQ(StoredTexels(object, GL_RGB), image.texels);
+    ExpectOpaque(object);
     glDeleteTextures(1, &object);
   }
 }
@@ -86,9 +76,8 @@ TEST_F(RgbUploadTest, ReplacementOfTheSameSizeKeepsTheObjectAndShowsTheNewTexels
     const TextureImage next = Noise(4099, 33, 3, 2);
     ASSERT_FALSE(textures.Replace({next}, FaceSlots{}, FaceMapping::Repeated, list_built));
     EXPECT_EQ(textures.ForFace(0), object);
-    glBindTexture(GL_TEXTURE_2D, object);
-    EXPECT_EQ(StoredTexels(GL_RGB, 3), next.texels);
-    ExpectOpaque();
+    EXPECT_EQ(StoredTexels(object, GL_RGB), next.texels);
+    ExpectOpaque(object);
   }
 }
 

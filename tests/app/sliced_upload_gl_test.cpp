@@ -60,14 +60,6 @@ constexpr int kRowsPerSlice = static_cast<int>(SlicedUpload::kSliceBytes / (3 * 
 constexpr int kFramesOfBig = 1 + 3;
 TextureImage Big(std::uint32_t rgb) { return Solid(kWide, kRowsPerSlice * 5 / 2, rgb); }
 
-std::vector<std::uint8_t> StoredTexels(GLuint object, int width, int height, int channels) {
-  std::vector<std::uint8_t> texels(static_cast<std::size_t>(channels) * width * height);
-  glBindTexture(GL_TEXTURE_2D, object);
-  glGetTexImage(GL_TEXTURE_2D, 0, channels == 4 ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE,
-                texels.data());
-  return texels;
-}
-
 // The texture objects alive among the first names the GL hands out.
 std::set<GLuint> LiveTextures() {
   std::set<GLuint> live;
@@ -110,7 +102,7 @@ TEST_P(SlicedRouteTest, EveryTexelLandsInItsRowWhateverTheSliceBoundaries) {
         fit_width == c.width ? images[0].texels
                              : BoxScaled(images[0].texels.data(), c.width, c.height, fit_width,
                                          fit_height, c.channels);
-    EXPECT_TRUE(StoredTexels(done.pictures[0].object, fit_width, fit_height, c.channels) ==
+    EXPECT_TRUE(StoredTexels(done.pictures[0].object, c.channels == 4 ? GL_RGBA : GL_RGB) ==
                 expected);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glDeleteTextures(1, &done.pictures[0].object);
@@ -267,7 +259,7 @@ TEST_F(SlicedFacesTest, AChangeAfterASwitchSlicesIntoTheObjectItLeft) {
   window.DrawFrame();
   EXPECT_EQ(Centre(), kNew) << "a frame sooner than with storage to make";
   EXPECT_EQ(scene.textures.ForFace(0), left);
-  EXPECT_EQ(StoredTexels(left, kWide, kRowsPerSlice * 5 / 2, 3), Big(kNew).texels);
+  EXPECT_EQ(StoredTexels(left, GL_RGB), Big(kNew).texels);
   EXPECT_EQ(LiveTextures().size(), shown + 2) << "the shown picture and two spares";
   scene.textures.DropSpares();
   EXPECT_EQ(LiveTextures().size(), shown);
@@ -291,7 +283,7 @@ TEST_F(SlicedFacesTest, SixFacesSwitchTogetherEachToItsSlotsPicture) {
   EXPECT_EQ(scene.textures.mapping(), FaceMapping::CubeMap);
   for (int face = 0; face < 6; ++face) {
     const int picture = slots[face];
-    EXPECT_EQ(StoredTexels(scene.textures.ForFace(face), kWide, kRowsPerSlice / 2, 3)[0],
+    EXPECT_EQ(StoredTexels(scene.textures.ForFace(face), GL_RGB)[0],
               grey(picture)) << "face " << face;
     const auto texel = scene.textures.TexelAt(picture, 3, 3);
     ASSERT_TRUE(texel);
